@@ -8,9 +8,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # The bake writes here, and the programs look for it beside themselves.
 set(TINTARO_DATA_DIR ${PROJECT_BINARY_DIR}/data)
 
-# -Wrestrict and -Wmaybe-uninitialized fire inside the standard library with GCC 12.
+# -Wrestrict and -Wmaybe-uninitialized fire inside the standard library with GCC 12, and
+# -Wuse-after-free cannot see the check that a Ref makes.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror
-                    -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
+                    -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized -Wno-use-after-free)
 
 set(TINTARO_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(TINTARO_SANITIZERS)

@@ -1,0 +1,108 @@
+#include "platform/application.h"
+
+#include "platform/core/log.h"
+#include "platform/core/static.h"
+#include "platform/core/time.h"
+#include "platform/ports/input.h"
+#include "platform/ports/preferences.h"
+#include "platform/scene/destruction.h"
+#include "platform/scene/life_cycle.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/scene_manager.h"
+
+namespace platform {
+namespace {
+
+struct Running {
+  Application* application = nullptr;
+};
+
+}  // namespace
+
+Application::Application() {
+  if (Static<Running>::Get().application) throw std::logic_error("An application is running already");
+  Static<Running>::Get().application = this;
+  Log::Open();
+}
+
+Application::~Application() {
+  SceneManager::DestroyEverything();
+  DestroyStatics();
+}
+
+Application& Application::current() {
+  Application* application = Static<Running>::Get().application;
+  if (!application) throw std::logic_error("No application is running");
+  return *application;
+}
+
+void Application::AddStartupHook(StartupPhase phase, std::function<void()> hook) {
+  hooks_.push_back({phase, std::move(hook)});
+}
+
+void Application::AddScene(std::string name, Scene::Builder builder) {
+  SceneManager::Register(std::move(name), std::move(builder));
+}
+
+void Application::AddTemplate(const std::string& path, Template::Builder builder) {
+  Resources::Register(path, std::move(builder));
+}
+
+void Application::Start() {
+  RunHooks(StartupPhase::BeforeFirstScene);
+  SceneManager::OpenFirstScene();
+  RunHooks(StartupPhase::AfterFirstScene);
+}
+
+void Application::RunFrame(float elapsed_seconds) {
+  Time::Advance(elapsed_seconds);
+  Log::DeliverQueued();
+  PollPorts();
+  SceneManager::AdvanceOperations();
+  LifeCycle::RunFirstFrames();  // so that no touch reaches a scene that has not set itself up
+
+  Input::BeginFrame();
+
+  while (Time::TakeFixedStep()) {
+    LifeCycle::RunFixedSteps();
+    Routines::ResumeAfterFixedStep();
+  }
+
+  LifeCycle::RunFirstFrames();
+  LifeCycle::RunFrames();
+
+  LifeCycle::RunInvokes();
+  Routines::ResumeDue();
+
+  LifeCycle::RunFirstFrames();  // so that nothing made in this frame is drawn before it has set itself up
+  LifeCycle::RunLateFrames();
+
+  Routines::ResumeAtEndOfFrame();
+  Destruction::Run();
+  Preferences::Commit();
+}
+
+void Application::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) == paused) return;
+  if (paused) Input::FeedCancel();
+  LifeCycle::TellPause(paused);
+  if (paused) Preferences::Save();  // a phone may never bring the game back
+}
+
+void Application::SetFocused(bool focused) {
+  if (std::exchange(focused_, focused) != focused) LifeCycle::TellFocus(focused);
+}
+
+void Application::Quit() {
+  LifeCycle::TellQuit();
+  SceneManager::DestroyEverything();
+  Preferences::Save();
+}
+
+void Application::RunHooks(StartupPhase phase) {
+  for (const Hook& hook : hooks_) {
+    if (hook.phase == phase) Guarded("a start-up hook", hook.run);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/core/random.h"
+
+#include <fmt/core.h>
+
+#include <random>
+
+#include "platform/core/static.h"
+
+namespace platform::Random {
+namespace {
+
+struct Dice {
+  std::mt19937_64 engine;
+};
+
+// The standard fixes the engine's numbers but not those of its distributions, so none is used.
+std::uint64_t Roll() { return Static<Dice>::Get().engine(); }
+
+}  // namespace
+
+void Seed(std::uint64_t seed) { Static<Dice>::Get().engine.seed(seed); }
+
+float Value() { return static_cast<float>(Roll() >> 40) * 0x1p-24f; }
+
+int Range(int min, int max) {
+  if (max <= min) return min;
+  const auto span = static_cast<std::uint64_t>(std::int64_t{max} - min);
+  return static_cast<int>(min + static_cast<std::int64_t>(Roll() % span));
+}
+
+float Range(float min, float max) { return min + (max - min) * Value(); }
+
+std::string Guid() {
+  const std::uint64_t high = Roll();
+  const std::uint64_t low = Roll();
+  return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
+                     0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
+}
+
+}  // namespace platform::Random
