@@ -1,0 +1,96 @@
+#include "host/headless/simulator.h"
+
+#include "host/storage/folders.h"
+#include "host/storage/sqlite_preferences.h"
+#include "platform/core/random.h"
+
+namespace host {
+
+using namespace platform;
+
+namespace {
+
+int FramesIn(float seconds) {
+  return static_cast<int>(std::ceil(seconds / Simulator::kFrameSeconds - 0.001f));
+}
+
+}  // namespace
+
+Simulator::Simulator(const std::string& folder) {
+  facts().shipped_folder = ShippedFolder();
+  facts().data_folder = folder;
+  facts().cache_folder = folder + "/cache";
+}
+
+Application& Simulator::PowerOn() {
+  Kill();
+  app_ = std::make_unique<Application>();
+  Log::OnEntry() += {this, &Simulator::Record};
+  Random::Seed(seed++);
+  Plug<DevicePort>(device_);
+  Plug<WindowPort>(window_);
+  Plug<PreferencesPort>(std::make_shared<SqlitePreferences>(facts().data_folder));
+  return *app_;
+}
+
+void Simulator::Quit() {
+  if (app_) app_->Quit();
+  Kill();
+}
+
+void Simulator::Kill() {
+  if (!app_) return;
+  device_->launched_at = device_->UtcNow();  // the next launch counts its frames from 0
+  app_.reset();
+}
+
+void Simulator::Step(int frames) {
+  for (int i = 0; i < frames; ++i) app_->RunFrame(kFrameSeconds);
+}
+
+void Simulator::RunFor(float seconds) { Step(FramesIn(seconds)); }
+
+bool Simulator::RunUntil(const std::function<bool()>& done, float seconds) {
+  for (int frames_left = FramesIn(seconds); !done(); Step()) {
+    if (frames_left-- == 0) return false;
+  }
+  return true;
+}
+
+void Simulator::Tap(Vec2 position) { Trace({{position, position}}, 0); }
+
+void Simulator::Drag(Vec2 from, Vec2 to, float seconds) { Trace({{from, to}}, seconds); }
+
+void Simulator::Pinch(Vec2 centre, float from_gap, float to_gap, float seconds) {
+  const Vec2 from(from_gap / 2, 0);
+  const Vec2 to(to_gap / 2, 0);
+  Trace({{centre - from, centre - to}, {centre + from, centre + to}}, seconds);
+}
+
+void Simulator::Press(KeyCode key) {
+  for (const bool down : {true, false}) {
+    Input::FeedKey(key, down);
+    Step();
+  }
+}
+
+void Simulator::Type(const std::string& text) {
+  Input::FeedText(text);
+  Step();
+}
+
+void Simulator::Trace(const std::vector<Stroke>& fingers, float seconds) {
+  const auto show = [&](TouchPhase phase, float progress) {
+    for (int id = 0; const Stroke& stroke : fingers) {
+      Input::FeedTouch(id++, phase, Lerp(stroke.from, stroke.to, progress));
+    }
+    Step();
+  };
+  show(TouchPhase::Began, 0);
+  for (int frame = 1, frames = FramesIn(seconds); frame <= frames; ++frame) {
+    show(TouchPhase::Moved, static_cast<float>(frame) / frames);
+  }
+  show(TouchPhase::Ended, 1);
+}
+
+}  // namespace host

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/headless/headless_device.h"
+#include "platform/application.h"
+#include "platform/core/log.h"
+#include "platform/ports/input.h"
+
+namespace host {
+
+/// A phone without a display, on the test clock: it launches an application, steps its frames and touches
+/// its screen. The device and its data outlive each launch. Tests and the play tester are built on it.
+class Simulator : public platform::Object {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60;
+
+  /// Keeps its data and cache below `folder`.
+  explicit Simulator(const std::string& folder);
+
+  /// Makes a new application and plugs in the adapters. Install what is wanted, then `Start` it.
+  platform::Application& PowerOn();
+  void Quit();
+  /// Ends the application without telling it.
+  void Kill();
+
+  platform::Application& app() { return *app_; }
+  bool running() const { return app_ != nullptr; }
+  HeadlessDevice& device() { return *device_; }
+  platform::DeviceFacts& facts() { return device_->known; }
+  HeadlessWindow& window() { return *window_; }
+  /// All that was logged, over every launch.
+  std::vector<platform::LogEntry>& log() { return log_; }
+
+  void Step(int frames = 1);
+  void RunFor(float seconds);
+  /// Steps until `done`, and returns false if that takes longer than `seconds` on the test clock.
+  bool RunUntil(const std::function<bool()>& done, float seconds = 10);
+  /// Moves the calendar on without running frames.
+  void Skip(platform::TimeSpan span) { device_->launched_at = device_->launched_at + span; }
+
+  // Gestures, in screen pixels. Each runs the frames that it takes.
+  void Tap(platform::Vec2 position);
+  void Drag(platform::Vec2 from, platform::Vec2 to, float seconds = 0.25f);
+  void Pinch(platform::Vec2 centre, float from_gap, float to_gap, float seconds = 0.25f);
+  void Press(platform::KeyCode key);
+  void Type(const std::string& text);
+
+  std::uint64_t seed = 1;
+
+ private:
+  struct Stroke {
+    platform::Vec2 from;
+    platform::Vec2 to;
+  };
+
+  void Trace(const std::vector<Stroke>& fingers, float seconds);
+  void Record(const platform::LogEntry& entry) { log_.push_back(entry); }
+
+  std::shared_ptr<HeadlessDevice> device_ = std::make_shared<HeadlessDevice>();
+  std::shared_ptr<HeadlessWindow> window_ = std::make_shared<HeadlessWindow>();
+  std::vector<platform::LogEntry> log_;
+  std::unique_ptr<platform::Application> app_;
+};
+
+}  // namespace host

@@ -1,0 +1,150 @@
+#include <thread>
+
+#include "platform/core/color.h"
+#include "platform/core/encoding.h"
+#include "platform/core/event.h"
+#include "platform/core/files.h"
+#include "platform/core/json.h"
+#include "platform/ports/preferences.h"
+#include "support/app_test.h"
+
+namespace platform {
+namespace {
+
+struct Counter : Object {
+  void Add(int amount) { total += amount; }
+  void Subtract(int amount) { total -= amount; }
+  int total = 0;
+};
+
+TEST(Action, IsEqualByOwnerAndMethodAndDiesWithItsOwner) {
+  auto counter = std::make_unique<Counter>();
+  Counter other;
+  const Action<int> add = {counter.get(), &Counter::Add};
+  EXPECT_EQ(add, (Action<int>{counter.get(), &Counter::Add}));
+  EXPECT_NE(add, (Action<int>{counter.get(), &Counter::Subtract}));
+  EXPECT_NE(add, (Action<int>{&other, &Counter::Add}));
+
+  const Ref<Counter> ref = *counter;
+  counter.reset();
+  const Counter heir;  // takes over the freed slot
+  add(1);
+  EXPECT_FALSE(add);
+  EXPECT_THROW(ref->Add(1), MissingReference);
+}
+
+TEST(Event, SkipsAHandlerWhoseOwnerDiesDuringTheRaise) {
+  auto victim = std::make_unique<Counter>();
+  Counter survivor;
+  Event<int> event;
+  event += {victim.get(), [&](int) {
+              victim.reset();
+              event.Clear();
+            }};
+  event += {victim.get(), &Counter::Add};
+  event += {&survivor, &Counter::Add};
+  event(5);
+  EXPECT_EQ(survivor.total, 5);
+}
+
+TEST(Encoding, MatchesKnownAnswers) {
+  EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Md5Hex(std::string(56, 'a')), "3b0c8ac703f828b04c6c197006d17218");
+  for (const auto& [bytes, text] :
+       {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xff\xfe\xfd", "//79"}}) {
+    EXPECT_EQ(ToBase64(bytes), text);
+    EXPECT_EQ(FromBase64(text), bytes);
+  }
+  EXPECT_FALSE(FromBase64("Z!=="));
+}
+
+TEST(Parsing, RefusesWhatIsMalformed) {
+  EXPECT_EQ(Color::Parse("#f00"), Color::Hex(0xFF0000));
+  EXPECT_FALSE(Color::Parse("#12345g"));
+  EXPECT_EQ(DateTime::Parse("1970-01-01 00:00:01")->ticks(), 621'355'968'010'000'000);
+  EXPECT_FALSE(DateTime::Parse("2026-04-31 10:00:00"));
+  EXPECT_FALSE(ParseJson(std::string(100'000, '[') + std::string(100'000, ']')));
+  for (const char* name : {"../x", "a/../../x", "/etc/x", "", "a/.."})
+    EXPECT_FALSE(Files::Inside("/d", name)) << name;
+  EXPECT_EQ(Files::Inside("/d", "a/./b"), "/d/a/b");
+}
+
+using Platform = support::AppTest;
+
+TEST_F(Platform, KeepsWhatFinishedFramesWroteOverAKill) {
+  Launch();
+  Preferences::SetInt("int", 7);
+  Preferences::SetFloat("float", 2);
+  Preferences::SetString("it's", std::string("a\0b", 3));
+  Preferences::SetInt("deleted", 1);
+  Step();
+  Preferences::DeleteKey("deleted");
+  Step();
+  Preferences::SetInt("unfinished", 1);
+  Kill();
+
+  Launch();
+  EXPECT_EQ(Preferences::GetInt("int"), 7);
+  EXPECT_EQ(Preferences::GetFloat("float"), 2);
+  EXPECT_EQ(Preferences::GetString("it's"), std::string("a\0b", 3));
+  EXPECT_FALSE(Preferences::HasKey("deleted"));
+  EXPECT_FALSE(Preferences::HasKey("unfinished"));
+}
+
+TEST_F(Platform, MovesDamagedPreferencesAsideAndStartsAfresh) {
+  const std::string rubbish(5000, 'x');
+  Files::Write(folder() + "/preferences.db", rubbish);
+  Launch();
+  Preferences::SetInt("new", 1);
+  Launch();
+  EXPECT_EQ(Preferences::GetInt("new"), 1);
+  EXPECT_EQ(Files::Read(folder() + "/preferences.db.damaged"), rubbish);
+  EXPECT_EQ(TakeLogged("damaged"), 1);
+}
+
+TEST_F(Platform, PlaysOnWhileTheDiskFailsAndCatchesUpAfterwards) {
+  Files::Write(folder() + "/preferences.db/in the way", "");
+  Launch();
+  for (const char* key : {"a", "b"}) {
+    Preferences::SetInt(key, 1);
+    Step();
+  }
+  EXPECT_EQ(TakeLogged("cannot be read"), 1);
+  EXPECT_EQ(TakeLogged("cannot be written"), 1);
+
+  Files::Remove(folder() + "/preferences.db");
+  Launch();
+  EXPECT_EQ(Preferences::GetInt("a"), 1);
+}
+
+TEST_F(Platform, DeliversTheLogOfAnotherThreadOnTheMainThread) {
+  Launch();
+  std::thread writer([] { Log::Info("from afar"); });
+  writer.join();
+  EXPECT_EQ(TakeLogged("from afar"), 0);
+  Step();
+  EXPECT_EQ(TakeLogged("from afar"), 1);
+}
+
+TEST_F(Platform, SpreadsAPressAndItsReleaseOverTwoFrames) {
+  Launch();
+  Input::FeedTouch(3, TouchPhase::Began, {10, 20});
+  Input::FeedTouch(3, TouchPhase::Ended, {11, 20});
+  Step();
+  EXPECT_TRUE(Input::pointer_pressed());
+  Step();
+  EXPECT_TRUE(Input::pointer_released());
+  EXPECT_EQ(Input::pointer_position(), Vec2(11, 20));
+  Step();
+  EXPECT_TRUE(Input::touches().empty());
+}
+
+TEST_F(Platform, OpensOnlyWebAndStoreLinks) {
+  Launch();
+  for (const char* url : {"file:///etc/passwd", "-x", "https://example.com/a", "market://b"})
+    Device::OpenLink(url);
+  EXPECT_EQ(device().opened_links, (std::vector<std::string>{"https://example.com/a", "market://b"}));
+}
+
+}  // namespace
+}  // namespace platform
