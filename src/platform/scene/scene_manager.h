@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/async_operation.h"
 #include "platform/core/event.h"
 #include "platform/scene/scene.h"
 
@@ -13,14 +14,11 @@ namespace platform {
 enum class LoadSceneMode { Single, Additive };
 
 /// A scene that is being loaded or unloaded. It moves on at the start of each frame.
-struct SceneOperation {
+struct SceneOperation : AsyncOperation {
   /// A load that may not activate waits at this progress.
   static constexpr float kReadyProgress = 0.9f;
 
-  float progress = 0;
-  bool done = false;
   bool allow_activation = true;
-  Event<> on_done;
 };
 
 /// The scenes of the build and those that are open. Names are matched ignoring case.
