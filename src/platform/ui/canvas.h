@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/canvas_element.h"
+
+namespace platform {
+
+class Camera;
+
+enum class RenderMode {
+  /// Above all that the cameras show. Its world is the screen, in pixels.
+  ScreenSpaceOverlay,
+  /// Fills its camera's view, and is sorted among what that camera shows.
+  ScreenSpaceCamera,
+  /// Stays where it is put, like anything else in the world.
+  WorldSpace,
+};
+
+/// Draws the interface elements on its node and below it. A canvas within another is drawn as a part of that
+/// one, unless it overrides the sorting; disabling it hides what it holds.
+class Canvas final : public Component {
+ public:
+  explicit Canvas(RenderMode mode = RenderMode::ScreenSpaceOverlay) : render_mode(mode) {}
+
+  // These count only on a root canvas.
+  RenderMode render_mode;
+  /// Without one, a camera-space canvas is an overlay, and a world-space one is touched through the main
+  /// camera.
+  Ref<Camera> world_camera;
+  /// How far in front of its camera a camera-space canvas stands.
+  float plane_distance = 10;
+
+  bool override_sorting = false;
+  std::string sorting_layer = "Default";
+  int sorting_order = 0;
+
+  /// The outermost canvas above this one, or this one itself.
+  Canvas& root();
+  /// Screen pixels to one unit of a screen-space canvas.
+  float scale_factor();
+
+  /// Makes a screen-space root cover the screen now, as the frame loop otherwise does.
+  void Fit();
+
+  Vec2 ScreenToWorld(Vec2 screen_point);
+  Vec2 WorldToScreen(Vec2 world_point);
+
+ private:
+  void OnWake() override;
+  void OnActive() override;
+  void OnInactive() override;
+};
+
+/// Scales a screen-space canvas with the screen, so that it can be laid out for one reference resolution.
+class CanvasScaler final : public Component {
+ public:
+  enum class Match {
+    /// The canvas is never smaller than the reference.
+    Expand,
+    /// Follows the width, the height or a blend, as `match_width_or_height` runs from 0 to 1.
+    WidthOrHeight,
+  };
+
+  Vec2 reference_resolution{800, 600};
+  Match match = Match::Expand;
+  float match_width_or_height = 0;
+
+  float ScaleFor(Vec2 screen_size) const;
+};
+
+/// Lets the canvas on its node, and those within it, be touched.
+class GraphicRaycaster final : public Component {};
+
+/// Where a point of a node in a canvas is on the screen, and the reverse.
+Vec2 LocalToScreen(const Node& node, Vec2 local_point);
+Vec2 ScreenToLocal(const Node& node, Vec2 screen_point);
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+
+#include <optional>
+
+#include "platform/core/color.h"
+#include "platform/scene/node.h"
+#include "platform/scene/rect_transform.h"
+
+namespace platform {
+
+class CanvasElement;
+class DrawList;
+
+/// What a node of a canvas inherits from the groups, masks and controls on it and above it.
+struct CanvasState {
+  float alpha = 1;
+  bool takes_touches = true;
+  /// In the world.
+  std::optional<Rect> clip;
+  /// A pressed control is drawn at `world * zoom + shift`.
+  float zoom = 1;
+  Vec2 shift{};
+  /// The nearest control's tint, and the one element that it applies to.
+  Color tint = kWhite;
+  const CanvasElement* tinted = nullptr;
+
+  /// From a node's space to where in the world it is drawn.
+  glm::mat4 MatrixOf(const Node& node) const;
+  /// What an element multiplies its colours by.
+  Color TintOf(const CanvasElement& element) const;
+};
+
+/// A component that takes part in the canvas above it. The canvas visits its active elements in hierarchy
+/// order, so that a later one covers an earlier one. Anything can be drawn in a canvas by deriving from this.
+class CanvasElement : public Component {
+ public:
+  /// Changes what this node and all below it inherit.
+  virtual void Affect(CanvasState&) {}
+  /// The list is already clipped to `state.clip`.
+  virtual void DrawInCanvas(DrawList&, const CanvasState&) {}
+  /// Whether it catches a touch at this point of the world.
+  virtual bool Catches(Vec2 /*world*/) const { return false; }
+};
+
+/// Fades, or shuts off from touches, its node and all below it.
+class CanvasGroup final : public CanvasElement {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  /// False lets touches through.
+  bool blocks_raycasts = true;
+
+  void Affect(CanvasState& state) override;
+};
+
+/// Clips drawing and touches, on its node and below it, to the upright box around its rectangle.
+class Mask final : public CanvasElement {
+ public:
+  void Affect(CanvasState& state) override;
+};
+
+}  // namespace platform

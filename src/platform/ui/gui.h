@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/event.h"
+#include "platform/core/maths.h"
+
+/// Controls for testers that are declared anew in every frame, and drawn above everything else. They need
+/// neither nodes nor an event system. Call them only from a handler of `OnGui`.
+namespace platform::Gui {
+
+/// In screen pixels from the upper left corner: here alone, y grows downwards.
+struct Area {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+
+  Vec2 centre() const { return {x + width / 2, y + height / 2}; }
+  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+};
+
+struct Style {
+  float font_size = 16;
+  /// A button without a face.
+  bool transparent = false;
+};
+
+/// Raised once in each frame, after the late frames.
+Event<>& OnGui();
+
+/// `Input::pointer_position`, measured as an `Area` is.
+Vec2 pointer_position();
+float LineHeight(const Style& style);
+
+/// Wrapped rich text, from the upper left corner.
+void Label(const Area& area, std::string_view text, const Style& style = {});
+/// True in the frame in which it is tapped. A finger that drags does not tap.
+bool Button(const Area& area, std::string_view text, const Style& style = {});
+/// A button that flips `on`, and returns it.
+bool Toggle(const Area& area, bool on, std::string_view text, const Style& style = {});
+/// Returns `value`, or what a finger has slid it to.
+float HorizontalSlider(const Area& area, float value, float min, float max);
+
+/// Until `EndScrollView`, areas are measured as `content` is, and clipped to `view`. Returns `scroll`, moved
+/// by a dragging finger and kept within the content.
+Vec2 BeginScrollView(const Area& view, Vec2 scroll, const Area& content);
+void EndScrollView();
+
+/// For the frame loop.
+void Run();
+
+}  // namespace platform::Gui
