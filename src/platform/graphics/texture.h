@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/object.h"
+#include "platform/graphics/bitmap.h"
+
+namespace platform {
+
+/// An image that can be drawn. It reaches the renderer when it is first shown.
+class Texture : public Object {
+ public:
+  static std::shared_ptr<const Texture> FromBitmap(Bitmap bitmap);
+  /// From a PNG or a JPEG; null if that is damaged. Only the file is kept, so unseen textures cost little.
+  static std::shared_ptr<const Texture> Decode(std::string bytes);
+  /// For the game's own art: only the header is read now, and it stays smooth when it is drawn small.
+  static std::shared_ptr<const Texture> FromArt(std::string bytes);
+
+  Size size() const { return size_; }
+  bool mipmapped() const { return mipmapped_; }
+
+  virtual Bitmap ReadPixels() const = 0;
+
+ protected:
+  explicit Texture(Size size, bool mipmapped = false) : size_(size), mipmapped_(mipmapped) {}
+
+ private:
+  Size size_;
+  bool mipmapped_;
+};
+
+/// A texture that a camera draws into.
+class RenderTexture final : public Texture {
+ public:
+  explicit RenderTexture(Size size) : Texture(glm::clamp(size, 1, Bitmap::kMaxSide)) {}
+
+  /// What was last drawn into it; plain white if nothing has been.
+  Bitmap ReadPixels() const override;
+};
+
+}  // namespace platform
