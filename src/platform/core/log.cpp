@@ -38,7 +38,7 @@ void Log::Write(LogType type, std::string message, std::string trace) {
   LogState& log = Static<LogState>::Get();
   LogEntry entry{type, std::move(message), std::move(trace)};
   // A listener that logs must not be re-entered.
-  if (std::this_thread::get_id() != log.main_thread || log.raising) return Queue(log, std::move(entry));
+  if (!OnMainThread() || log.raising) return Queue(log, std::move(entry));
   Raise(log, entry);
 }
 
@@ -60,6 +60,8 @@ void Log::DeliverQueued() {
   }
   for (const LogEntry& entry : entries) Raise(log, entry);
 }
+
+bool OnMainThread() { return std::this_thread::get_id() == Static<LogState>::Get().main_thread; }
 
 std::string TypeName(const std::type_info& type) {
   const std::unique_ptr<char, void (*)(void*)> name(

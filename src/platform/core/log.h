@@ -49,6 +49,9 @@ void DeliverQueued();
 
 }  // namespace Log
 
+/// Whether the caller runs on the thread of the frame loop.
+bool OnMainThread();
+
 /// A type's name as it is written in the source, with its namespaces.
 std::string TypeName(const std::type_info& type);
 
