@@ -1,0 +1,7 @@
+#include "framework/install.h"
+
+namespace Klemo {
+
+void Install(Application&) {}
+
+}  // namespace Klemo

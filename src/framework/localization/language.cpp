@@ -1,0 +1,56 @@
+#include "framework/localization/language.h"
+
+namespace Klemo::Languages {
+
+EnumNames<Language> NamesOf(Language) {
+  using enum Language;
+  static constexpr EnumName<Language> kNames[] = {
+      {None, "None"},
+      {Arabic, "Arabic"},
+      {Basque, "Basque"},
+      {Belarusian, "Belarusian"},
+      {Bulgarian, "Bulgarian"},
+      {Catalan, "Catalan"},
+      {Chinese, "Chinese"},
+      {Czech, "Czech"},
+      {Danish, "Danish"},
+      {Dutch, "Dutch"},
+      {English, "English"},
+      {Estonian, "Estonian"},
+      {Faroese, "Faroese"},
+      {Finnish, "Finnish"},
+      {French, "French"},
+      {German, "German"},
+      {Greek, "Greek"},
+      {Hebrew, "Hebrew"},
+      {Hungarian, "Hungarian"},
+      {Icelandic, "Icelandic"},
+      {Indonesian, "Indonesian"},
+      {Italian, "Italian"},
+      {Japanese, "Japanese"},
+      {Korean, "Korean"},
+      {Latvian, "Latvian"},
+      {Lithuanian, "Lithuanian"},
+      {Norwegian, "Norwegian"},
+      {Polish, "Polish"},
+      {Portuguese, "Portuguese"},
+      {Romanian, "Romanian"},
+      {Russian, "Russian"},
+      {SerboCroatian, "SerboCroatian"},
+      {Slovak, "Slovak"},
+      {Slovenian, "Slovenian"},
+      {Spanish, "Spanish"},
+      {Swedish, "Swedish"},
+      {Thai, "Thai"},
+      {Turkish, "Turkish"},
+      {Ukrainian, "Ukrainian"},
+      {Vietnamese, "Vietnamese"},
+      {Hindi, "Hindi"},
+      {Filipino, "Filipino"},
+      {Kazakh, "Kazakh"},
+      {Taiwanese, "Taiwanese"},
+  };
+  return kNames;
+}
+
+}  // namespace Klemo::Languages
