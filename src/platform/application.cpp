@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/core/static.h"
 #include "platform/core/time.h"
+#include "platform/ports/audio_source.h"
 #include "platform/ports/input.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/destruction.h"
@@ -58,6 +59,7 @@ void Application::RunFrame(float elapsed_seconds) {
   Time::Advance(elapsed_seconds);
   Log::DeliverQueued();
   PollPorts();
+  AudioSource::AdvanceAll();
   SceneManager::AdvanceOperations();
   LifeCycle::RunFirstFrames();  // so that no touch reaches a scene that has not set itself up
 
@@ -79,6 +81,7 @@ void Application::RunFrame(float elapsed_seconds) {
 
   Routines::ResumeAtEndOfFrame();
   Destruction::Run();
+  AudioSource::PresentAll();
   Preferences::Commit();
 }
 
@@ -86,6 +89,7 @@ void Application::SetPaused(bool paused) {
   if (std::exchange(paused_, paused) == paused) return;
   if (paused) Input::FeedCancel();
   LifeCycle::TellPause(paused);
+  if (auto* loudspeaker = FindPort<AudioPort>()) loudspeaker->Suspend(paused);
   if (paused) Preferences::Save();  // a phone may never bring the game back
 }
 

@@ -1,8 +1,11 @@
 #include "host/headless/simulator.h"
 
+#include "host/audio/openal_audio.h"
 #include "host/storage/folders.h"
 #include "host/storage/sqlite_preferences.h"
+#include "host/storage/zip_archives.h"
 #include "platform/core/random.h"
+#include "platform/ports/audio_source.h"
 
 namespace host {
 
@@ -30,6 +33,9 @@ Application& Simulator::PowerOn() {
   Plug<DevicePort>(device_);
   Plug<WindowPort>(window_);
   Plug<PreferencesPort>(std::make_shared<SqlitePreferences>(facts().data_folder));
+  Plug<HttpPort>(network_);
+  Plug<ArchivePort>(std::make_shared<ZipArchives>());
+  Plug<JavaPort>(std::make_shared<DesktopJava>(facts().language));
   return *app_;
 }
 
@@ -44,8 +50,13 @@ void Simulator::Kill() {
   app_.reset();
 }
 
+DesktopJava& Simulator::java() { return dynamic_cast<DesktopJava&>(GetPort<JavaPort>()); }
+
 void Simulator::Step(int frames) {
-  for (int i = 0; i < frames; ++i) app_->RunFrame(kFrameSeconds);
+  for (int i = 0; i < frames; ++i) {
+    network_->AwaitAnswers();
+    app_->RunFrame(kFrameSeconds);
+  }
 }
 
 void Simulator::RunFor(float seconds) { Step(FramesIn(seconds)); }
@@ -55,6 +66,25 @@ bool Simulator::RunUntil(const std::function<bool()>& done, float seconds) {
     if (frames_left-- == 0) return false;
   }
   return true;
+}
+
+std::vector<float> Simulator::Listen(float seconds) {
+  const auto loudspeaker = OpenAlAudio::OpenLoopback();
+  Plug<AudioPort>(loudspeaker);
+  AudioSource::PresentAll();
+  std::vector<float> samples;
+  for (int frames_left = FramesIn(seconds); frames_left > 0; --frames_left) {
+    loudspeaker->Mix(kFrameSeconds, samples);
+    Step();
+  }
+  Plug<AudioPort>(nullptr);
+  return samples;
+}
+
+float Simulator::Loudness(float seconds) {
+  float peak = 0;
+  for (const float sample : Listen(seconds)) peak = std::max(peak, std::abs(sample));
+  return peak;
 }
 
 void Simulator::Tap(Vec2 position) { Trace({{position, position}}, 0); }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "host/headless/headless_device.h"
+#include "host/java/desktop_java.h"
+#include "host/network/curl_http.h"
 #include "platform/application.h"
 #include "platform/core/log.h"
 #include "platform/ports/input.h"
@@ -33,6 +35,10 @@ class Simulator : public platform::Object {
   HeadlessDevice& device() { return *device_; }
   platform::DeviceFacts& facts() { return device_->known; }
   HeadlessWindow& window() { return *window_; }
+  /// It reaches loopback only, and no frame begins before it has answered or stalled.
+  CurlHttp& network() { return *network_; }
+  /// That of this launch.
+  DesktopJava& java();
   /// All that was logged, over every launch.
   std::vector<platform::LogEntry>& log() { return log_; }
 
@@ -42,6 +48,12 @@ class Simulator : public platform::Object {
   bool RunUntil(const std::function<bool()>& done, float seconds = 10);
   /// Moves the calendar on without running frames.
   void Skip(platform::TimeSpan span) { device_->launched_at = device_->launched_at + span; }
+
+  /// Runs frames and returns what the loudspeaker gave out meanwhile, as 44,100 samples a second in one
+  /// channel. Sound is mixed only then, but it moves on all the time.
+  std::vector<float> Listen(float seconds);
+  /// The highest peak of `Listen`, from 0 to 1.
+  float Loudness(float seconds);
 
   // Gestures, in screen pixels. Each runs the frames that it takes.
   void Tap(platform::Vec2 position);
@@ -63,6 +75,7 @@ class Simulator : public platform::Object {
 
   std::shared_ptr<HeadlessDevice> device_ = std::make_shared<HeadlessDevice>();
   std::shared_ptr<HeadlessWindow> window_ = std::make_shared<HeadlessWindow>();
+  std::shared_ptr<CurlHttp> network_ = std::make_shared<CurlHttp>(CurlHttp::Reach::LoopbackOnly);
   std::vector<platform::LogEntry> log_;
   std::unique_ptr<platform::Application> app_;
 };

@@ -1,0 +1,73 @@
+#include "app/player.h"
+
+#include <cstdio>
+#include <random>
+
+#include "app/install_game.h"
+#include "host/audio/openal_audio.h"
+#include "host/desktop/desktop_device.h"
+#include "host/desktop/frame_pacer.h"
+#include "host/desktop/sdl_window.h"
+#include "host/java/desktop_java.h"
+#include "host/network/curl_http.h"
+#include "host/storage/sqlite_preferences.h"
+#include "host/storage/zip_archives.h"
+#include "platform/core/json.h"
+#include "platform/core/random.h"
+#include "platform/scene/resources.h"
+
+namespace app {
+
+using namespace platform;
+
+namespace {
+
+void PrintEntry(const LogEntry& entry) {
+  constexpr const char* kLabels[] = {"", "warning: ", "error: ", "exception: "};
+  const std::string where = entry.trace.empty() ? "" : " (in " + entry.trace + ")";
+  std::fprintf(stderr, "%s%s%s\n", kLabels[static_cast<int>(entry.type)], entry.message.c_str(),
+               where.c_str());
+}
+
+void PlugAdapters(const Options& options, std::shared_ptr<host::SdlWindow> window) {
+  Plug<DevicePort>(std::make_shared<host::DesktopDevice>(options.facts));
+  Plug<WindowPort>(std::move(window));
+  Plug<PreferencesPort>(std::make_shared<host::SqlitePreferences>(options.facts.data_folder));
+  Plug<HttpPort>(std::make_shared<host::CurlHttp>(host::CurlHttp::Reach::Internet));
+  Plug<ArchivePort>(std::make_shared<host::ZipArchives>());
+  Plug<JavaPort>(std::make_shared<host::DesktopJava>(options.facts.language));
+  Plug<AudioPort>(host::OpenAlAudio::OpenSpeaker());
+  if (!FindPort<AudioPort>()) Log::Info("There is no sound device, so the game is silent");
+}
+
+void RunFrames(Application& application, host::SdlWindow& window) {
+  host::FramePacer pacer;
+  while (!application.quit_requested()) {
+    if (application.paused()) {
+      window.AwaitEvents();
+      pacer = {};  // time in the background is no frame
+    } else {
+      application.RunFrame(pacer.AwaitFrame());
+      window.Present();
+    }
+  }
+}
+
+}  // namespace
+
+void Play(const Options& options) {
+  // The window comes first and goes last: all that is drawn with lives in its context.
+  const auto window = std::make_shared<host::SdlWindow>(options.facts.product_name, options.screen);
+  Application application;
+  Log::OnEntry() += &PrintEntry;
+  Random::Seed(std::random_device()());
+  PlugAdapters(options, window);
+  Resources::OverrideSettings(Json::parse(options.settings));
+
+  InstallGame(application);
+  application.Start();
+  RunFrames(application, *window);
+  application.Quit();
+}
+
+}  // namespace app
