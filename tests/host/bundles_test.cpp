@@ -19,7 +19,7 @@ using testing::ElementsAre;
 const Hash128 kFirst = Hash128::FromVersion(1);
 const Hash128 kSecond = Hash128::FromVersion(2);
 
-class BundlesTest : public support::AppTest {
+class BundleFilesTest : public support::AppTest {
  protected:
   void SetUp() override { Launch(); }
 
@@ -38,7 +38,7 @@ class BundlesTest : public support::AppTest {
   static std::string ZipNote(const std::string& text) { return Zip({{"note.txt", text}}); }
 };
 
-TEST_F(BundlesTest, DownloadsEachVersionOnce) {
+TEST_F(BundleFilesTest, DownloadsEachVersionOnce) {
   support::HttpsServer server(*this);
   const std::string url = server.Url("/1/owl?from=test");
   server.ServeOnce("/1/owl", Reply::Ok(ZipNote("old")));
@@ -58,7 +58,7 @@ TEST_F(BundlesTest, DownloadsEachVersionOnce) {
   EXPECT_FALSE(BundleCache::IsCached(url, kSecond));
 }
 
-TEST_F(BundlesTest, OnlyAWholeArchiveEntersTheCache) {
+TEST_F(BundleFilesTest, OnlyAWholeArchiveEntersTheCache) {
   support::HttpsServer server(*this);
   const std::string archive = ZipNote("hello");
   const struct {
@@ -84,7 +84,7 @@ TEST_F(BundlesTest, OnlyAWholeArchiveEntersTheCache) {
   }
 }
 
-TEST_F(BundlesTest, FetchesADamagedCachedFileAgain) {
+TEST_F(BundleFilesTest, FetchesADamagedCachedFileAgain) {
   support::HttpsServer server(*this);
   server.Serve("/owl", Reply::Ok(ZipNote("hello")));
   Fetch(server.Url("/owl"));
@@ -97,7 +97,7 @@ TEST_F(BundlesTest, FetchesADamagedCachedFileAgain) {
   EXPECT_EQ(server.requests(), 2);
 }
 
-TEST_F(BundlesTest, NoNameLeavesItsFolder) {
+TEST_F(BundleFilesTest, NoNameLeavesItsFolder) {
   Ship("streaming/owl", ZipNote("inside"));
   Ship("secret", ZipNote("outside"));
   EXPECT_EQ(FetchNote(facts().streaming_folder() + "/owl"), "inside");
@@ -114,7 +114,7 @@ TEST_F(BundlesTest, NoNameLeavesItsFolder) {
   EXPECT_THAT(Files::List(facts().cache_folder + "/bundles"), ElementsAre("owl"));
 }
 
-TEST_F(BundlesTest, RefusesAnArchiveThatLiesAboutAFile) {
+TEST_F(BundleFilesTest, RefusesAnArchiveThatLiesAboutAFile) {
   constexpr int kChecksumOffset = 16;
   constexpr int kSizeOffset = 24;
   const std::string honest = ZipNote(std::string(1000, 'a'));
@@ -129,7 +129,7 @@ TEST_F(BundlesTest, RefusesAnArchiveThatLiesAboutAFile) {
   }
 }
 
-TEST_F(BundlesTest, ManifestKeepsItsOrderAndDropsMalformedEntries) {
+TEST_F(BundleFilesTest, ManifestKeepsItsOrderAndDropsMalformedEntries) {
   const std::string json =
       ReplaceAll(R"({"bundles": {"zebra": "H", "../out": "H", "ant": "H", "bad": "12"}})", "H",
                  "0123456789abcdef00000000ffffffff");
@@ -143,7 +143,7 @@ TEST_F(BundlesTest, ManifestKeepsItsOrderAndDropsMalformedEntries) {
   EXPECT_EQ(TakeLogged("is not a manifest"), 1);
 }
 
-TEST_F(BundlesTest, TemplatesOutliveTheirBundleUnlessUnloadedWithIt) {
+TEST_F(BundleFilesTest, TemplatesOutliveTheirBundleUnlessUnloadedWithIt) {
   AssetBundle::RegisterTemplateLoader(".toy", [](const AssetBundle& bundle, const std::string& file) {
     const std::string child = *bundle.FindFile(file);
     if (child.empty()) throw std::runtime_error("An empty toy");
@@ -166,7 +166,7 @@ TEST_F(BundlesTest, TemplatesOutliveTheirBundleUnlessUnloadedWithIt) {
   EXPECT_EQ(kept->Instantiate().name(), "Kite");
 }
 
-TEST_F(BundlesTest, ReadsClipsOverSeveralFrames) {
+TEST_F(BundleFilesTest, ReadsClipsOverSeveralFrames) {
   ArchiveFiles files{{"note.txt", "hello"}};
   for (int i = 10; i < 30; ++i) files[fmt::format("voice/Line{}.wav", i)] = ToneWav(0.01f);
   const auto bundle = AssetBundle::FromMemory("english", Zip(files));

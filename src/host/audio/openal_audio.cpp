@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,28 @@
 namespace host {
 
 using namespace platform;
+
+namespace {
+
+/// Discards what is written to the standard error stream, for as long as it exists.
+class Hush {
+ public:
+  Hush() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  Hush(const Hush&) = delete;
+  ~Hush() {
+    dup2(stream_, STDERR_FILENO);
+    close(stream_);
+  }
+
+ private:
+  int stream_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+}  // namespace
 
 /// An open device with its context.
 class OpenAlAudio::Device {
@@ -95,6 +119,7 @@ class OpenAlAudio::Channel {
 };
 
 std::shared_ptr<OpenAlAudio> OpenAlAudio::OpenSpeaker() {
+  const Hush hush;  // without a sound card, the drivers fill a screen with their search for one
   auto device = std::make_unique<Device>(alcOpenDevice(nullptr), nullptr);
   return std::shared_ptr<OpenAlAudio>(device->usable() ? new OpenAlAudio(std::move(device)) : nullptr);
 }
