@@ -21,6 +21,9 @@ struct DeviceFacts {
   std::string language = "English";
   Reachability reachability = Reachability::LocalNetwork;
 
+  /// Whether the screen may turn between portrait and landscape.
+  bool screen_turns = false;
+
   std::string product_name = "Tintaro";
   std::string company_name = "Klemo";
   std::string identifier = "com.example.tintaro";
