@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/klemo.h"
+#include "platform/scene/node.h"
+
+namespace Klemo {
+
+/// Hides a scene's update button: updates are offered by the store at start-up.
+class UpdateAppButton final : public Component {
+ private:
+  void OnWake() override { node().SetActive(false); }
+};
+
+}  // namespace Klemo
