@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/graphics/mesh.h"
@@ -25,6 +26,8 @@ struct Sprite {
   /// Around the pivot. Interface art is measured in canvas units.
   Rect bounds;
   Border border;
+  /// The last piece of the name that `LoadSprite` was given.
+  std::string name;
 
   Vec2 size() const { return bounds.size(); }
 
