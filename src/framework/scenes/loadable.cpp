@@ -45,9 +45,17 @@ Routine LoadableObject::WaitUntilDone(std::shared_ptr<const ILoadable> loadable)
 }
 
 Routine LoadableObject::DefaultLoader(std::shared_ptr<LoadableObject> self) {
+  // A transition that is stopped cuts the work off, and the next one has to start it again, not wait for it.
+  struct Attempt {
+    ~Attempt() { loadable.loadPrepared = loadable.loadPrepared && finished; }
+    LoadableObject& loadable;
+    bool finished = false;
+  } attempt{*self};
+
   self->done_ = false;
   self->loadPrepared = true;
   co_yield self->GetInstruction();
+  attempt.finished = true;
   if (self->loadPrepared) self->done_ = true;
 }
 

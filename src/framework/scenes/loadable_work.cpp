@@ -4,6 +4,11 @@
 
 namespace Klemo {
 
+LoadableWork::~LoadableWork() {
+  // The innermost first: the outermost may be all that keeps the loadable alive.
+  while (!nesting_.empty()) nesting_.pop_back();
+}
+
 bool LoadableWork::MoveNext() {
   while (!nesting_.empty()) {
     if (!StepInnermost()) {

@@ -12,6 +12,7 @@ namespace Klemo {
 class LoadableWork final : public Steps {
  public:
   explicit LoadableWork(Routine work) : nesting_{std::move(work)} {}
+  ~LoadableWork() override;
 
   bool MoveNext() override;
   Yield Current() const override { return current_; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/runtime/agent_object.h"
+#include "framework/runtime/enum_names.h"
 #include "framework/runtime/interface_ref.h"
 #include "platform/ui/image.h"
 
@@ -10,6 +11,13 @@ namespace Klemo {
 
 /// How a scene change covers the screen.
 enum class FadeType { Standard, FillAmount, Animation };
+
+inline EnumNames<FadeType> NamesOf(FadeType) {
+  using enum FadeType;
+  static constexpr EnumName<FadeType> kNames[] = {
+      {Standard, "Standard"}, {FillAmount, "FillAmount"}, {Animation, "Animation"}};
+  return kNames;
+}
 
 class IFadeCallbackReceiver {
  public:
