@@ -1,0 +1,19 @@
+#include "content/init_scene.h"
+
+#include "content/widgets.h"
+
+namespace content {
+
+void BuildInitScene(Scene& scene) {
+  constexpr Vec2 kLogoSize{360, 320};
+  constexpr float kNameFont = 96;
+
+  MainCamera(scene);
+  Node& canvas = ScreenCanvas(scene, "Canvas");
+  Backdrop(canvas);
+  auto& brand = Column(SafeArea(canvas), "Brand", theme::kSmallGap);
+  Resize(Picture(brand, "Logo", "ui/logo"), kLogoSize);
+  Label(brand, "Name", "Tintaro", kNameFont, theme::kViolet);
+}
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#include "content/install.h"
+
+#include "content/init_scene.h"
+#include "content/service_overlays.h"
+#include "framework/ui/service_fade.h"
+#include "framework/ui/service_message.h"
+#include "framework/ui/warning_panel.h"
+
+namespace content {
+
+void Install(Application& app) {
+  app.AddScene("InitScene", &BuildInitScene);
+
+  app.AddTemplate(Klemo::ServiceFade::kTemplate, &BuildFadeScreen);
+  app.AddTemplate(Klemo::WarningPanel::kTemplate, &BuildWarningPanel);
+  app.AddTemplate(Klemo::ServiceMessage::kTemplate, &BuildServiceMessage);
+}
+
+}  // namespace content
