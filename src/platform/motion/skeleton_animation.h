@@ -15,8 +15,7 @@ namespace platform {
 /// One playing, or waiting, of an animation. It is gone once another has taken its place.
 class TrackEntry final : public Object {
  public:
-  TrackEntry(const SkeletonData::Animation& animation, bool loop, float delay)
-      : animation_(animation), loop_(loop), delay_(delay) {}
+  TrackEntry(const SkeletonData::Animation& animation, bool loop) : animation_(animation), loop_(loop) {}
 
   const std::string& name() const { return animation_.name; }
   float duration() const { return animation_.duration; }
@@ -32,9 +31,7 @@ class TrackEntry final : public Object {
 
   const SkeletonData::Animation& animation_;
   bool loop_;
-  float delay_;
   double ends_at_ = 0;  // when the one that waits behind it takes over
-  bool completed_ = false;
 };
 
 /// Plays a skeleton's animations while it is active. Each track plays one at a time, and a higher track

@@ -6,9 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/color.h"
 #include "platform/motion/skeleton_data.h"
 
 namespace platform {
+
+class DrawList;
 
 /// Where a skeleton's sprites stand at one moment. `Reset` it, `Apply` animations, then `Resolve` it.
 class SkeletonPose {
@@ -30,6 +33,9 @@ class SkeletonPose {
 
   /// Those that can be seen, back to front.
   std::span<const Piece> pieces() const { return pieces_; }
+  Rect Bounds() const;
+  /// `matrix` leads from the skeleton's space to the list's world.
+  void Draw(DrawList& list, const glm::mat4& matrix, Color tint) const;
 
  private:
   struct Bone {

@@ -45,7 +45,7 @@ struct ColliderShape {
 };
 
 /// An area of the world's plane that moves with its node, and counts while it is active. Nothing bounces
-/// off it. Its fields may be changed at any time.
+/// off it. Its shape may be changed at any time.
 class Collider : public Component {
  public:
   Vec2 offset{};
@@ -57,6 +57,7 @@ class Collider : public Component {
   /// The upright box around it in the world.
   const Rect& bounds() const;
   bool OverlapsPoint(Vec2 world) const;
+  bool OverlapsCircle(Vec2 centre, float radius) const;
   bool Overlaps(const Collider& other) const;
 
   virtual ColliderShape shape() const = 0;
