@@ -1,6 +1,7 @@
 #include "content/service_overlays.h"
 
 #include "content/widgets.h"
+#include "framework/scenes/loading_widgets.h"
 #include "framework/ui/click_handlers.h"
 #include "framework/ui/service_fade.h"
 #include "framework/ui/service_message.h"
@@ -22,6 +23,9 @@ constexpr float kPopInSeconds = 0.3f;
 constexpr float kPopOutSeconds = 0.2f;
 constexpr float kPoppedOutScale = 0.7f;
 
+constexpr float kLoadingBarWidth = 440;
+constexpr float kLoadingRingSide = 156;
+
 constexpr float kToastWidth = 560;
 /// Keeps the toast clear of a notch and of the banner.
 constexpr float kToastClearance = 140;
@@ -31,6 +35,17 @@ Image& Indicator(Node& panel) {
   Image& ring = Hidden(Stretch(Picture(track, "Indicator", "ui/ring", kTeal)));
   ring.type = Image::Type::Filled;
   return ring;
+}
+
+/// A ring around the percentage, over a bar. They need no words: the texts may be what is loading.
+void LoadingWidgets(Part column) {
+  using namespace Klemo::SceneManagement;
+  Image& track = Resize(Picture(column, "Progress", "ui/ring_thin", kVioletShade), Vec2(kLoadingRingSide));
+  Image& ring = Stretch(Picture(track, "Indicator", "ui/ring_thin", kSun));
+  ring.type = Image::Type::Filled;
+  ring.node().Add<LoadingIndicator>();
+  Label(track, "Percent", "", kSmallFont, kPaper).node().Add<LoadingPercent>();
+  ProgressBar(column, "Bar", kLoadingBarWidth, kSun, kVioletShade).node().Add<LoadingProgressRect>();
 }
 
 Animator& PopAnimation(Node& root, Node& panel) {
@@ -64,6 +79,7 @@ void BuildFadeScreen(Node& root) {
   auto& loading = Hidden(Column(root, "Loading", kLargeGap));
   Stretch(Picture(loading, "Pattern", "ui/pattern", kWhite.WithAlpha(0.08f))).type = Image::Type::Tiled;
   Picture(loading, "Logo", "ui/logo");
+  LoadingWidgets(loading);
 
   root.Add<Klemo::ServiceFade>();
 }

@@ -1,7 +1,9 @@
 #include "framework/install.h"
 
 #include "framework/devmenu/framework_extensions.h"
+#include "framework/localization/localization_storage.h"
 #include "framework/runtime/pause_manager.h"
+#include "framework/scenes/scene_loader.h"
 #include "framework/ui/quality_settings_menu.h"
 
 namespace Klemo {
@@ -9,8 +11,11 @@ namespace Klemo {
 void Install(Application& app) {
   AddFrameworkMenuExtensions();
   app.AddStartupHook(StartupPhase::BeforeFirstScene, &QualitySettingsMenu::ApplyStoredLevel);
+  app.AddStartupHook(StartupPhase::BeforeFirstScene, &SceneManagement::SplashMovie::Play);
   app.AddStartupHook(StartupPhase::AfterFirstScene, &PauseManager::StaticAwake);
   app.AddStartupHook(StartupPhase::AfterFirstScene, &Initialize::DOTweenInit::InitDefault);
+  app.AddStartupHook(StartupPhase::AfterFirstScene, &SceneManagement::SceneLoaderBase::StaticAwake);
+  app.AddStartupHook(StartupPhase::AfterFirstScene, &Localization::InitLocalization::Init);
 }
 
 }  // namespace Klemo
