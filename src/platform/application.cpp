@@ -3,6 +3,8 @@
 #include "platform/core/log.h"
 #include "platform/core/static.h"
 #include "platform/core/time.h"
+#include "platform/graphics/drawing.h"
+#include "platform/graphics/movie.h"
 #include "platform/ports/audio_source.h"
 #include "platform/ports/input.h"
 #include "platform/ports/preferences.h"
@@ -17,6 +19,14 @@ namespace {
 struct Running {
   Application* application = nullptr;
 };
+
+/// The game waits, and the touches that fall on the movie are lost.
+void RunMovieFrame(float elapsed_seconds) {
+  PollPorts();
+  Input::BeginFrame();
+  Drawing::DrawFrame();
+  Movie::Advance(elapsed_seconds);
+}
 
 }  // namespace
 
@@ -56,6 +66,8 @@ void Application::Start() {
 }
 
 void Application::RunFrame(float elapsed_seconds) {
+  if (Movie::playing()) return RunMovieFrame(elapsed_seconds);
+
   Time::Advance(elapsed_seconds);
   Log::DeliverQueued();
   PollPorts();
@@ -78,6 +90,8 @@ void Application::RunFrame(float elapsed_seconds) {
 
   LifeCycle::RunFirstFrames();  // so that nothing made in this frame is drawn before it has set itself up
   LifeCycle::RunLateFrames();
+
+  Drawing::DrawFrame();
 
   Routines::ResumeAtEndOfFrame();
   Destruction::Run();

@@ -1,9 +1,11 @@
 #include "host/headless/simulator.h"
 
 #include "host/audio/openal_audio.h"
+#include "host/graphics/sdl_image_codec.h"
 #include "host/storage/folders.h"
 #include "host/storage/sqlite_preferences.h"
 #include "host/storage/zip_archives.h"
+#include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "platform/ports/audio_source.h"
 
@@ -36,6 +38,9 @@ Application& Simulator::PowerOn() {
   Plug<HttpPort>(network_);
   Plug<ArchivePort>(std::make_shared<ZipArchives>());
   Plug<JavaPort>(std::make_shared<DesktopJava>(facts().language));
+  Plug<ImageCodecPort>(std::make_shared<SdlImageCodec>());
+  Plug<FontPort>(fonts_);
+  Plug<RendererPort>(renderer_);
   return *app_;
 }
 
@@ -85,6 +90,15 @@ float Simulator::Loudness(float seconds) {
   float peak = 0;
   for (const float sample : Listen(seconds)) peak = std::max(peak, std::abs(sample));
   return peak;
+}
+
+Bitmap Simulator::Screenshot() {
+  renderer_->mode = std::max(renderer_->mode, Rasterise::OnDemand);
+  return renderer_->Screenshot();
+}
+
+void Simulator::Screenshot(const std::string& path) {
+  if (!Files::Write(path, Screenshot().EncodePng())) throw std::runtime_error("Cannot write " + path);
 }
 
 void Simulator::Tap(Vec2 position) { Trace({{position, position}}, 0); }

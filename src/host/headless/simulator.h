@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/graphics/offscreen_renderer.h"
+#include "host/graphics/system_fonts.h"
 #include "host/headless/headless_device.h"
 #include "host/java/desktop_java.h"
 #include "host/network/curl_http.h"
@@ -55,6 +57,14 @@ class Simulator : public platform::Object {
   /// The highest peak of `Listen`, from 0 to 1.
   float Loudness(float seconds);
 
+  void SetDrawing(Rasterise mode) { renderer_->mode = mode; }
+  /// Draws the game as it stands, without running a frame. Drawing is at least on demand from then on.
+  platform::Bitmap Screenshot();
+  /// The same, as a PNG file. Throws if it cannot be written.
+  void Screenshot(const std::string& path);
+  /// Of the frame or screenshot that was rasterised last.
+  DrawStatistics draw_statistics() const { return renderer_->statistics(); }
+
   // Gestures, in screen pixels. Each runs the frames that it takes.
   void Tap(platform::Vec2 position);
   void Drag(platform::Vec2 from, platform::Vec2 to, float seconds = 0.25f);
@@ -76,6 +86,8 @@ class Simulator : public platform::Object {
   std::shared_ptr<HeadlessDevice> device_ = std::make_shared<HeadlessDevice>();
   std::shared_ptr<HeadlessWindow> window_ = std::make_shared<HeadlessWindow>();
   std::shared_ptr<CurlHttp> network_ = std::make_shared<CurlHttp>(CurlHttp::Reach::LoopbackOnly);
+  std::shared_ptr<SystemFonts> fonts_ = std::make_shared<SystemFonts>();
+  std::shared_ptr<OffscreenRenderer> renderer_ = std::make_shared<OffscreenRenderer>();
   std::vector<platform::LogEntry> log_;
   std::unique_ptr<platform::Application> app_;
 };

@@ -91,7 +91,8 @@ class DrawList {
   // For the frame loop.
   void Clear();
   void BeginPass(const Pass& pass);
-  void SetMasking(MaskInteraction masking) { state_.masking = masking; }
+  /// Lifts the clip.
+  void SetMasking(MaskInteraction masking);
   /// While this is set, what is added marks the masked area.
   void SetWritingMask(bool writing) { state_.is_mask = writing; }
 
@@ -115,6 +116,7 @@ class DrawList {
   Batch state_;
   Rect visible_;
   bool hidden_ = true;
+  std::optional<Rect> masked_area_;
   float batch_coverage_ = 0;  // roughly how many views full the last batch paints
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "host/graphics/gl_target.h"
+#include "platform/graphics/texture.h"
+
+namespace host {
+
+/// GL's copies of the game's textures and of the glyph atlas. A copy is made when it is first needed, and
+/// goes when its original does.
+class GlTextures {
+ public:
+  /// At the start of each frame.
+  void Refresh();
+
+  void Bind(const platform::Texture& texture);
+  GlTarget& TargetFor(const platform::RenderTexture& texture, int samples);
+  /// Null for one that was never drawn into.
+  GlTarget* FindTarget(const platform::RenderTexture& texture);
+
+ private:
+  struct Copy {
+    platform::Lifeline original;
+    std::optional<GlTexture> image;
+    std::optional<GlTarget> target;
+  };
+
+  Copy& CopyOf(const platform::Texture& texture);
+  void RefreshGlyphs();
+
+  std::unordered_map<const platform::Texture*, Copy> copies_;
+  GlTexture glyphs_;
+  platform::Lifeline glyph_atlas_;
+  int glyph_version_ = 0;
+};
+
+}  // namespace host

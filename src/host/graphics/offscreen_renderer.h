@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "host/graphics/gl_renderer.h"
+
+namespace host {
+
+/// Which frames become pixels where there is no display.
+enum class Rasterise {
+  /// Texts are still measured, and a render texture reads back white.
+  Nothing,
+  /// Only screenshots, and what cameras draw into textures.
+  OnDemand,
+  EveryFrame,
+};
+
+/// A `GlRenderer` with a context of its own that needs no display. The context is made when the first pixel
+/// is wanted, and a frame has been drawn in full by the time `Render` returns.
+class OffscreenRenderer final : public platform::RendererPort {
+ public:
+  OffscreenRenderer();
+  ~OffscreenRenderer() override;
+
+  Rasterise mode = Rasterise::Nothing;
+
+  bool WantsScreen() const override { return mode == Rasterise::EveryFrame; }
+  void Render(const platform::DrawList& list) override;
+  std::optional<platform::Bitmap> ReadBack(const platform::RenderTexture& texture) override;
+
+  /// Draws the game as it stands, whatever the mode.
+  platform::Bitmap Screenshot();
+  DrawStatistics statistics() const;
+
+ private:
+  class Context;
+
+  GlRenderer& renderer();
+
+  std::unique_ptr<Context> context_;
+};
+
+}  // namespace host

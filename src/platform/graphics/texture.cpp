@@ -1,0 +1,55 @@
+#include "platform/graphics/texture.h"
+
+#include "platform/graphics/drawing.h"
+
+namespace platform {
+namespace {
+
+class BitmapTexture final : public Texture {
+ public:
+  explicit BitmapTexture(Bitmap bitmap) : Texture(bitmap.size()), bitmap_(std::move(bitmap)) {}
+
+  Bitmap ReadPixels() const override { return bitmap_; }
+
+ private:
+  Bitmap bitmap_;
+};
+
+class EncodedTexture final : public Texture {
+ public:
+  EncodedTexture(std::string bytes, Size size, bool mipmapped)
+      : Texture(size, mipmapped), bytes_(std::move(bytes)) {}
+
+  Bitmap ReadPixels() const override {
+    if (auto bitmap = Bitmap::Decode(bytes_)) return std::move(*bitmap);
+    Log::Error("An image of {}x{} pixels is damaged", size().x, size().y);
+    return Bitmap(size());
+  }
+
+ private:
+  std::string bytes_;
+};
+
+}  // namespace
+
+std::shared_ptr<const Texture> Texture::FromBitmap(Bitmap bitmap) {
+  return std::make_shared<BitmapTexture>(std::move(bitmap));
+}
+
+std::shared_ptr<const Texture> Texture::Decode(std::string bytes) {
+  const auto bitmap = Bitmap::Decode(bytes);
+  return bitmap ? std::make_shared<EncodedTexture>(std::move(bytes), bitmap->size(), false) : nullptr;
+}
+
+std::shared_ptr<const Texture> Texture::FromArt(std::string bytes) {
+  const auto size = Bitmap::PeekSize(bytes);
+  return size ? std::make_shared<EncodedTexture>(std::move(bytes), *size, true) : nullptr;
+}
+
+Bitmap RenderTexture::ReadPixels() const {
+  RendererPort* renderer = FindPort<RendererPort>();
+  auto drawn = renderer ? renderer->ReadBack(*this) : std::nullopt;
+  return drawn ? std::move(*drawn) : Bitmap(size(), kWhite);
+}
+
+}  // namespace platform
