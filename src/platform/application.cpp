@@ -12,6 +12,10 @@
 #include "platform/scene/life_cycle.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas_walk.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/gui.h"
+#include "platform/ui/layout.h"
 
 namespace platform {
 namespace {
@@ -34,6 +38,8 @@ Application::Application() {
   if (Static<Running>::Get().application) throw std::logic_error("An application is running already");
   Static<Running>::Get().application = this;
   Log::Open();
+  Drawing::OnOverlay() += &DrawOverlayCanvases;
+  Drawing::OnOverlay() += &Gui::Draw;
 }
 
 Application::~Application() {
@@ -76,6 +82,8 @@ void Application::RunFrame(float elapsed_seconds) {
   LifeCycle::RunFirstFrames();  // so that no touch reaches a scene that has not set itself up
 
   Input::BeginFrame();
+  FitCanvases();
+  EventSystem::DispatchTouches();
 
   while (Time::TakeFixedStep()) {
     LifeCycle::RunFixedSteps();
@@ -90,6 +98,8 @@ void Application::RunFrame(float elapsed_seconds) {
 
   LifeCycle::RunFirstFrames();  // so that nothing made in this frame is drawn before it has set itself up
   LifeCycle::RunLateFrames();
+  Gui::Run();
+  Layout::Update();
 
   Drawing::DrawFrame();
 

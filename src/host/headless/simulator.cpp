@@ -8,6 +8,8 @@
 #include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "platform/ports/audio_source.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 
 namespace host {
 
@@ -17,6 +19,21 @@ namespace {
 
 int FramesIn(float seconds) {
   return static_cast<int>(std::ceil(seconds / Simulator::kFrameSeconds - 0.001f));
+}
+
+std::string PathOf(const Node& node) {
+  return node.parent() ? PathOf(*node.parent()) + "/" + node.name() : node.name();
+}
+
+/// Why a tap on the node would miss it; empty if it would not.
+std::string Obstacle(Node& node) {
+  if (!node.active_in_hierarchy()) return "it is inactive";
+  if (!EventSystem::current()) return "no event system is active";
+  const Vec2 centre = Simulator::CentreOf(node);
+  if (!Rect{{}, Screen::size()}.Contains(centre)) return "it is off the screen";
+  const Ref<Node> top = EventSystem::Raycast(centre);
+  if (!top) return "nothing takes touches there";
+  return top->IsWithin(node) ? "" : fmt::format("the touch would land on \"{}\"", PathOf(*top));
 }
 
 }  // namespace
@@ -121,6 +138,19 @@ void Simulator::Press(KeyCode key) {
 void Simulator::Type(const std::string& text) {
   Input::FeedText(text);
   Step();
+}
+
+Vec2 Simulator::CentreOf(Node& node) {
+  return LocalToScreen(node, node.find_rect() ? node.rect().rect().centre() : Vec2(0));
+}
+
+bool Simulator::CanTap(Node& node) { return Obstacle(node).empty(); }
+
+void Simulator::Tap(Node& node) {
+  if (const std::string obstacle = Obstacle(node); !obstacle.empty()) {
+    throw std::runtime_error(fmt::format("\"{}\" cannot be tapped: {}", PathOf(node), obstacle));
+  }
+  Tap(CentreOf(node));
 }
 
 void Simulator::Trace(const std::vector<Stroke>& fingers, float seconds) {

@@ -72,6 +72,13 @@ class Simulator : public platform::Object {
   void Press(platform::KeyCode key);
   void Type(const std::string& text);
 
+  /// Where the centre of a node of a canvas is on the screen.
+  static platform::Vec2 CentreOf(platform::Node& node);
+  /// Whether a touch there would reach the node, or something within it.
+  static bool CanTap(platform::Node& node);
+  /// Taps there. Throws, naming what is in the way, unless `CanTap`.
+  void Tap(platform::Node& node);
+
   std::uint64_t seed = 1;
 
  private:

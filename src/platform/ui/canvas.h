@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "platform/graphics/camera.h"
+#include "platform/graphics/drawing.h"
 #include "platform/ui/canvas_element.h"
 
 namespace platform {
-
-class Camera;
 
 enum class RenderMode {
   /// Above all that the cameras show. Its world is the screen, in pixels.
@@ -19,7 +19,7 @@ enum class RenderMode {
 
 /// Draws the interface elements on its node and below it. A canvas within another is drawn as a part of that
 /// one, unless it overrides the sorting; disabling it hides what it holds.
-class Canvas final : public Component {
+class Canvas final : public CanvasElement, public Drawable {
  public:
   explicit Canvas(RenderMode mode = RenderMode::ScreenSpaceOverlay) : render_mode(mode) {}
 
@@ -40,11 +40,21 @@ class Canvas final : public Component {
   /// Screen pixels to one unit of a screen-space canvas.
   float scale_factor();
 
+  /// The camera through which it is touched; null for an overlay.
+  Ref<Camera> camera();
+  bool is_overlay();
+  /// Whether it takes a place of its own in the drawing order, and is not hidden by a canvas above.
+  bool sorts_itself();
+  DrawOrder order() const;
+
   /// Makes a screen-space root cover the screen now, as the frame loop otherwise does.
   void Fit();
 
   Vec2 ScreenToWorld(Vec2 screen_point);
   Vec2 WorldToScreen(Vec2 world_point);
+
+  std::optional<DrawOrder> PlaceIn(const Camera& camera, const Rect& view) override;
+  void Draw(DrawList& list) override;
 
  private:
   void OnWake() override;
@@ -72,7 +82,7 @@ class CanvasScaler final : public Component {
 /// Lets the canvas on its node, and those within it, be touched.
 class GraphicRaycaster final : public Component {};
 
-/// Where a point of a node in a canvas is on the screen, and the reverse.
+/// Where a point of a node is on the screen, and the reverse. Outside a canvas, through the main camera.
 Vec2 LocalToScreen(const Node& node, Vec2 local_point);
 Vec2 ScreenToLocal(const Node& node, Vec2 screen_point);
 

@@ -16,9 +16,11 @@ class Graphic : public CanvasElement {
   bool Catches(Vec2 world) const final;
 
  private:
+  void OnWake() override { rect(); }
+
   /// Called only if something would show. `matrix` leads from the node's space to the world.
   virtual void Paint(DrawList& list, const glm::mat4& matrix, Color tinted_color) = 0;
-  /// In the node's space, all that `Paint` may touch.
+  /// In the node's space, all that `Paint` may touch. It is asked before each `Paint`.
   virtual Rect PaintedBounds() { return rect().rect(); }
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/event.h"
 #include "platform/core/maths.h"
+#include "platform/graphics/draw_list.h"
 
 /// Controls for testers that are declared anew in every frame, and drawn above everything else. They need
 /// neither nodes nor an event system. Call them only from a handler of `OnGui`.
@@ -47,7 +48,8 @@ float HorizontalSlider(const Area& area, float value, float min, float max);
 Vec2 BeginScrollView(const Area& view, Vec2 scroll, const Area& content);
 void EndScrollView();
 
-/// For the frame loop.
+// For the frame loop.
 void Run();
+void Draw(DrawList& list);
 
 }  // namespace platform::Gui

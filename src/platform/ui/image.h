@@ -2,13 +2,11 @@
 
 #include <memory>
 
+#include "platform/graphics/sprite.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout.h"
 
 namespace platform {
-
-class Sprite;
-class Texture;
 
 /// Shows a sprite, or a plain rectangle if it has none.
 class Image final : public Graphic, public LayoutContent {

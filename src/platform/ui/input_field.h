@@ -33,6 +33,7 @@ class InputField final : public Selectable, public SelectionReceiver {
   void OnInactive() override;
 
   void ReadKeys();
+  void Deselect();
   bool Accepts(char typed) const;
   void Show();
 

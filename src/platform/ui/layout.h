@@ -33,6 +33,9 @@ class LayoutElement final : public Component {
   bool ignore_layout = false;
   std::optional<float> min_width, preferred_width, flexible_width;
   std::optional<float> min_height, preferred_height, flexible_height;
+
+ private:
+  void OnWake() override { node().rect(); }
 };
 
 /// A component that moves or sizes rectangles. Controllers run in every frame before it is drawn, the
@@ -44,6 +47,7 @@ class LayoutController : public Component {
   virtual bool arranges_children() const { return false; }
 
  private:
+  void OnWake() final { node().rect(); }
   void OnActive() final;
   void OnInactive() final;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/graphics/text_layout.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout.h"
 
@@ -23,9 +24,6 @@ enum class TextAnchor {
 /// Text within its node's rectangle. It is laid out again only when something that bears on it has changed.
 class Text final : public Graphic, public LayoutContent {
  public:
-  Text();
-  ~Text() override;
-
   std::string text;
   /// The height of an em, in the node's units.
   float font_size = 14;
@@ -39,18 +37,33 @@ class Text final : public Graphic, public LayoutContent {
   float best_fit_min_size = 10;
   float best_fit_max_size = 40;
 
+  /// Draws a bar after the last character, for an input field.
+  bool caret = false;
+
   /// The size at which it is drawn.
   float shown_font_size();
 
   LayoutSize Measure(Axis axis) override;
 
  private:
-  struct Cache;
+  /// What the best fit depends on, besides the text.
+  struct FitKey {
+    Vec2 box;
+    Vec2 range;
+    bool wrap;
+
+    bool operator==(const FitKey&) const = default;
+  };
 
   void Paint(DrawList& list, const glm::mat4& matrix, Color tinted_color) override;
   Rect PaintedBounds() override;
 
-  std::unique_ptr<Cache> cache_;
+  void Shape();
+  void PaintCaret(DrawList& list, const glm::mat4& matrix, Color tinted_color);
+
+  TextLayout layout_;
+  std::optional<FitKey> fitted_for_;
+  float fitted_size_ = 0;
 };
 
 /// Draws a rim around the text on its node.

@@ -12,7 +12,7 @@ class Toggle;
 /// Keeps at most one of its toggles on.
 class ToggleGroup final : public Component {
  public:
-  /// Whether the toggle that is on can be switched off, leaving none.
+  /// Whether a tap can switch off the toggle that is on, leaving none.
   bool allow_switch_off = false;
 
  private:
@@ -41,9 +41,11 @@ class Toggle final : public Selectable, public PointerClickReceiver {
   void OnPointerClick(const PointerEventData& event) override;
 
  private:
-  void Affect(CanvasState& state) override;
+  void OnFirstFrame() override { ShowState(); }
+
   void Set(bool on, bool notify);
   void SwitchOthersOff(bool notify);
+  void ShowState();
 
   bool is_on_ = false;
   Ref<ToggleGroup> group_;

@@ -1,0 +1,61 @@
+#include "platform/ui/scrollbar.h"
+
+#include "platform/ui/canvas.h"
+
+namespace platform {
+
+void Scrollbar::SetValue(float value) {
+  if (std::exchange(value_, Clamp01(value)) == Clamp01(value)) return;
+  PlaceHandle();
+  on_value_changed(value_);
+}
+
+void Scrollbar::SetSize(float size) {
+  size_ = Clamp01(size);
+  PlaceHandle();
+}
+
+void Scrollbar::OnPointerDown(const PointerEventData& event) {
+  Selectable::OnPointerDown(event);
+  if (!handle || !IsInteractable()) return;
+  const float finger = FractionAt(event.position);
+  grip_ = finger - value_ * (1 - size_);
+  if (grip_ >= 0 && grip_ <= size_) return;
+  grip_ = size_ / 2;
+  MoveHandleTo(finger - grip_);
+}
+
+void Scrollbar::OnDrag(const PointerEventData& event) {
+  if (handle && IsInteractable()) MoveHandleTo(FractionAt(event.position) - grip_);
+}
+
+Axis Scrollbar::axis() const {
+  return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? kHorizontal : kVertical;
+}
+
+bool Scrollbar::reversed() const {
+  return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+}
+
+void Scrollbar::PlaceHandle() {
+  if (!handle) return;
+  Vec2 min(0);
+  Vec2 max(1);
+  min[axis()] = (reversed() ? 1 - value_ : value_) * (1 - size_);
+  max[axis()] = min[axis()] + size_;
+  handle->SetAnchors(min, max);
+}
+
+float Scrollbar::FractionAt(Vec2 screen_point) const {
+  Node& track = *handle->node().parent();
+  const Rect bounds = track.rect().rect();
+  const float fraction =
+      InverseLerp(bounds.min[axis()], bounds.max[axis()], ScreenToLocal(track, screen_point)[axis()]);
+  return reversed() ? 1 - fraction : fraction;
+}
+
+void Scrollbar::MoveHandleTo(float start) {
+  if (size_ < 1) SetValue(start / (1 - size_));
+}
+
+}  // namespace platform
