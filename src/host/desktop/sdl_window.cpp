@@ -173,6 +173,8 @@ void SdlWindow::HandleMouse(const SDL_Event& event) {
   } else if (event.type == SDL_MOUSEMOTION) {
     if (mouse_down_)
       Input::FeedTouch(kMouseFinger, TouchPhase::Moved, surface_->ToScreen(event.motion.x, event.motion.y));
+  } else if (event.button.button == SDL_BUTTON_RIGHT) {
+    Input::FeedKey(KeyCode::SecondaryButton, event.type == SDL_MOUSEBUTTONDOWN);
   } else if (event.button.button == SDL_BUTTON_LEFT) {
     pinch_.Lift();
     mouse_down_ = event.type == SDL_MOUSEBUTTONDOWN;

@@ -7,8 +7,18 @@
 
 namespace platform {
 
-/// A key that types a character has that character's lower-case ASCII code.
-enum class KeyCode { None = 0, Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, Delete = 127 };
+/// A key that types a character has that character's lower-case ASCII code. The right mouse button
+/// counts as a key.
+enum class KeyCode {
+  None = 0,
+  Backspace = 8,
+  Tab = 9,
+  Return = 13,
+  Escape = 27,
+  Space = 32,
+  Delete = 127,
+  SecondaryButton = 256
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
