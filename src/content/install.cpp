@@ -1,7 +1,9 @@
 #include "content/install.h"
 
+#include "content/finger.h"
 #include "content/init_scene.h"
 #include "content/service_overlays.h"
+#include "finger_tutorial/finger_manager.h"
 #include "framework/ui/service_fade.h"
 #include "framework/ui/service_message.h"
 #include "framework/ui/warning_panel.h"
@@ -14,6 +16,7 @@ void Install(Application& app) {
   app.AddTemplate(Klemo::ServiceFade::kTemplate, &BuildFadeScreen);
   app.AddTemplate(Klemo::WarningPanel::kTemplate, &BuildWarningPanel);
   app.AddTemplate(Klemo::ServiceMessage::kTemplate, &BuildServiceMessage);
+  app.AddTemplate(Klemo_Tutorials::FingerManager::kTemplatePath, &BuildFinger);
 }
 
 }  // namespace content
