@@ -5,6 +5,10 @@
 #include "platform/core/time.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/movie.h"
+#include "platform/motion/animator.h"
+#include "platform/motion/skeleton_animation.h"
+#include "platform/motion/tween.h"
+#include "platform/physics/physics.h"
 #include "platform/ports/audio_source.h"
 #include "platform/ports/input.h"
 #include "platform/ports/preferences.h"
@@ -84,20 +88,27 @@ void Application::RunFrame(float elapsed_seconds) {
   Input::BeginFrame();
   FitCanvases();
   EventSystem::DispatchTouches();
+  Physics::DeliverPress();
 
   while (Time::TakeFixedStep()) {
     LifeCycle::RunFixedSteps();
+    Physics::Step();
     Routines::ResumeAfterFixedStep();
   }
 
   LifeCycle::RunFirstFrames();
   LifeCycle::RunFrames();
 
+  tween::Update();
+  Animator::UpdateAll();
+  SkeletonAnimation::UpdateAll();
+
   LifeCycle::RunInvokes();
   Routines::ResumeDue();
 
   LifeCycle::RunFirstFrames();  // so that nothing made in this frame is drawn before it has set itself up
   LifeCycle::RunLateFrames();
+  tween::LateUpdate();
   Gui::Run();
   Layout::Update();
 
