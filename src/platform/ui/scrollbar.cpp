@@ -3,6 +3,12 @@
 #include "platform/ui/canvas.h"
 
 namespace platform {
+namespace {
+
+/// However long the content, a finger must be able to catch the handle.
+constexpr float kMinHandleShare = 0.08f;
+
+}  // namespace
 
 void Scrollbar::SetValue(float value) {
   if (std::exchange(value_, Clamp01(value)) == Clamp01(value)) return;
@@ -11,7 +17,7 @@ void Scrollbar::SetValue(float value) {
 }
 
 void Scrollbar::SetSize(float size) {
-  size_ = Clamp01(size);
+  size_ = std::clamp(size, kMinHandleShare, 1.0f);
   PlaceHandle();
 }
 
