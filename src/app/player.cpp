@@ -8,6 +8,9 @@
 #include "host/desktop/desktop_device.h"
 #include "host/desktop/frame_pacer.h"
 #include "host/desktop/sdl_window.h"
+#include "host/graphics/gl_renderer.h"
+#include "host/graphics/sdl_image_codec.h"
+#include "host/graphics/system_fonts.h"
 #include "host/java/desktop_java.h"
 #include "host/network/curl_http.h"
 #include "host/storage/sqlite_preferences.h"
@@ -32,6 +35,9 @@ void PrintEntry(const LogEntry& entry) {
 void PlugAdapters(const Options& options, std::shared_ptr<host::SdlWindow> window) {
   Plug<DevicePort>(std::make_shared<host::DesktopDevice>(options.facts));
   Plug<WindowPort>(std::move(window));
+  Plug<ImageCodecPort>(std::make_shared<host::SdlImageCodec>());
+  Plug<FontPort>(std::make_shared<host::SystemFonts>());
+  Plug<RendererPort>(std::make_shared<host::GlRenderer>());
   Plug<PreferencesPort>(std::make_shared<host::SqlitePreferences>(options.facts.data_folder));
   Plug<HttpPort>(std::make_shared<host::CurlHttp>(host::CurlHttp::Reach::Internet));
   Plug<ArchivePort>(std::make_shared<host::ZipArchives>());

@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/graphics/sprite.h"
 #include "platform/ports/bundle_cache.h"
 #include "platform/ports/bundle_request.h"
 #include "support/app_test.h"
@@ -164,6 +165,15 @@ TEST_F(BundleFilesTest, TemplatesOutliveTheirBundleUnlessUnloadedWithIt) {
   bundle->Unload(true);
   EXPECT_FALSE(dropped);
   EXPECT_EQ(kept->Instantiate().name(), "Kite");
+}
+
+TEST_F(BundleFilesTest, LoadsSprites) {
+  const std::string png = RenderTexture({4, 3}).ReadPixels().EncodePng();
+  const auto bundle =
+      AssetBundle::FromMemory("art", Zip({{"flag.png", png}, {"torn.png", png.substr(0, 20)}}));
+  EXPECT_EQ(bundle->Load<Sprite>("flag")->size(), Vec2(4, 3));
+  EXPECT_FALSE(bundle->Load<Sprite>("torn"));
+  EXPECT_EQ(TakeLogged("is not a picture"), 1);
 }
 
 TEST_F(BundleFilesTest, ReadsClipsOverSeveralFrames) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/graphics/sprite.h"
 #include "platform/ports/device.h"
 #include "platform/ports/http.h"
 
@@ -57,6 +58,16 @@ template <>
 Asset<AudioClip> AssetBundle::Load<AudioClip>(std::string_view asset_name) {
   const auto* file = FindAsset(asset_name, kClipEnding);
   return file ? ClipIn(file->first) : nullptr;
+}
+
+template <>
+Asset<Sprite> AssetBundle::Load<Sprite>(std::string_view asset_name) {
+  const auto* file = FindAsset(asset_name, ".png");
+  if (!file) return nullptr;
+  auto& sprite = sprites_[file->first];
+  if (!sprite) sprite = Sprite::FromTexture(Texture::Decode(file->second));
+  if (!sprite) Log::Error("{} in the bundle {} is not a picture", file->first, name_);
+  return sprite;
 }
 
 template <>
