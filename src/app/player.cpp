@@ -42,9 +42,6 @@ void PlugAdapters(const Options& options, std::shared_ptr<host::SdlWindow> windo
   Plug<HttpPort>(std::make_shared<host::CurlHttp>(host::CurlHttp::Reach::Internet));
   Plug<ArchivePort>(std::make_shared<host::ZipArchives>());
   Plug<JavaPort>(std::make_shared<host::DesktopJava>(options.facts.language));
-  Plug<ImageCodecPort>(std::make_shared<host::SdlImageCodec>());
-  Plug<FontPort>(std::make_shared<host::SystemFonts>());
-  Plug<RendererPort>(std::make_shared<host::GlRenderer>());
   Plug<AudioPort>(host::OpenAlAudio::OpenSpeaker());
   if (!FindPort<AudioPort>()) Log::Info("There is no sound device, so the game is silent");
 }
