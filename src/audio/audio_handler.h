@@ -74,7 +74,7 @@ class AudioHandler {
 
   const std::vector<SharedClip>& audio_clips() const { return audio_clips_; }
   const std::vector<float>& intervals() const { return intervals_; }
-  /// The seconds that one pass over the clips and their intervals takes.
+  /// The seconds from the start to the end of the last clip, in one pass.
   float GetFullLength() const;
 
   // What a component may keep among its settings.

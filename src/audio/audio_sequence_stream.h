@@ -36,6 +36,8 @@ class AudioSequenceStream final : public Steps {
   int repeats;
 
  private:
+  /// False when the last pass is over.
+  bool Advance();
   void WaitOutInterval();
   void PlayNextClip();
 

@@ -1,5 +1,6 @@
 #include "host/java/desktop_java.h"
 
+#include "host/java/desktop_vibration.h"
 #include "platform/ports/window.h"
 
 namespace host {
@@ -48,6 +49,7 @@ DesktopJava::DesktopJava(const std::string& language) : activity_(MakeActivity()
   auto metrics_class = std::make_shared<JavaProxy>(kDisplayMetrics);
   metrics_class->Define(JavaObject::kConstructor, &MakeDisplayMetrics);
   Register(std::move(metrics_class));
+  Register(std::make_shared<DesktopVibration>());
 }
 
 void DesktopJava::Register(std::shared_ptr<JavaProxy> java_class) {

@@ -9,7 +9,7 @@
 namespace host {
 
 /// The Java side of a phone that has none: its classes are written in C++ and registered by name. It starts
-/// with the locale, the display metrics and an activity; plug-ins add themselves.
+/// with the locale, the display metrics, an activity and vibration; other plug-ins add themselves.
 class DesktopJava final : public platform::JavaPort {
  public:
   /// `language` is the English name of the default locale's language.
