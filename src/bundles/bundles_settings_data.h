@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "bundles/managed_bundle.h"
+#include "framework/runtime/enum_names.h"
 
 namespace Klemo::AssetBundles {
 
 /// What the main manifest is used for; a set of flags.
 enum class ManifestLogic { Disabled = 1, CheckLanguages = 2, CheckHashVersion = 4, CheckAll = 6 };
+
+EnumNames<ManifestLogic> NamesOf(ManifestLogic);
 
 namespace BundleManifestStateExtension {
 /// Whether `current` has every flag of `valid`.

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "framework/scenes/loadable.h"
 #include "platform/ports/asset_bundle.h"
@@ -96,7 +96,7 @@ class LoadAssetBundle : public LoadableObject {
   /// Ends the load, and returns false, if there is none left.
   bool SpendAttempt();
   void UseAlternativeServer();
-  std::string AlternativeURL() const;
+  std::optional<std::string> AlternativeURL() const;
 
   bool StillWaitReachable() const { return options_.allow_wait_connection && !isDone(); }
   bool StillShowDialog() const;

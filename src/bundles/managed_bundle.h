@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -85,7 +86,7 @@ class ManagedBundle final : public Object,
 
   bool operator==(const ManagedBundle& other) const { return path == other.path; }
   bool Equals(const ManagedBundle* other) const { return other && *this == *other; }
-  std::size_t GetHashCode() const { return path.GetHashCode(); }
+  std::size_t GetHashCode() const { return std::hash<PathInfo>()(path); }
 
   // For the registry.
   void InitDependentLogic();
@@ -115,6 +116,8 @@ class ManagedBundle final : public Object,
   bool unloadOnOtherScenes = false;
 
  private:
+  /// A pointer of its own: a load may end, and be let go of, within the call that starts it.
+  std::shared_ptr<LoadAssetBundle> GetPreparedLoader();
   /// False if there is nothing to load.
   bool PrepareLoadAction();
   void OnBundleLoaded(SharedBundle bundle);
