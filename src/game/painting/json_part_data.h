@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/picture/color_list.h"
+#include "platform/graphics/sprite.h"
+
+namespace Tintaro {
+
+/// One painted part.
+struct SaveInfo {
+  std::string partName;
+  ColorList color;
+};
+
+/// A saved painting, kept as JSON in the preferences. A picture counts as started once it has one.
+struct JsonPartData {
+  /// The key of the record of picture `id` as it is painted in `scene`.
+  static std::string Key(int id, const std::string& scene) { return std::to_string(id) + scene; }
+  /// Nothing if there is no record. One that does not parse is logged, and counts as none.
+  static std::optional<JsonPartData> Load(const std::string& key);
+  static bool Exists(int id, const std::string& scene) { return Load(Key(id, scene)).has_value(); }
+
+  void Save(const std::string& key) const;
+  /// Null if there is none, or it is damaged.
+  std::shared_ptr<const Sprite> Thumbnail() const;
+
+  bool isComplete = false;
+  /// The thumbnail: a JPEG in Base64.
+  std::string sprite;
+  /// In the order in which they were painted.
+  std::vector<SaveInfo> names;
+};
+
+}  // namespace Tintaro

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "game/picture/puzzle.h"
+
+/// The nodes that a picture is made of. The builder places them from a description, and a picture's template
+/// puts them back where the builder left them.
+namespace Tintaro::PictureNodes {
+
+inline constexpr char kLabelTemplate[] = "Tintaro/Prefabs/PartText";
+
+/// The builder of `kLabelTemplate`.
+void BuildLabel(Node& root);
+
+/// One node of the artwork: a white shape, or the outline.
+Node& AddSprite(Node& holder, std::string name, std::shared_ptr<const Mesh> mesh, Color color = kWhite);
+void SetUpContour(Node& contour, Vec2 local_position);
+
+PuzzlePart& AddPart(Node& holder, const std::string& name);
+/// Makes the node of a sprite a shape of `part`, below a mask of its own. It keeps its place in the world.
+void AddShape(PuzzlePart& part, Node& sprite, Color color, int sorting_order);
+Node& AddLabel(PuzzlePart& part, int font_size);
+
+}  // namespace Tintaro::PictureNodes
