@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/core/time.h"
+#include "platform/ports/device.h"
 #include "platform/ports/input.h"
 
 namespace host {
@@ -168,8 +169,9 @@ void SdlWindow::HandleWindow(const SDL_Event& event) {
 
 void SdlWindow::HandleMouse(const SDL_Event& event) {
   if (event.type == SDL_MOUSEWHEEL) {
-    if (!mouse_down_)
-      pinch_.Roll(event.wheel.preciseY, surface_->ToScreen(event.wheel.mouseX, event.wheel.mouseY));
+    const Vec2 pointer = surface_->ToScreen(event.wheel.mouseX, event.wheel.mouseY);
+    if (Device::facts().has_mouse()) return Input::FeedWheel(event.wheel.preciseY, pointer);
+    if (!mouse_down_) pinch_.Roll(event.wheel.preciseY, pointer);
   } else if (event.type == SDL_MOUSEMOTION) {
     if (mouse_down_)
       Input::FeedTouch(kMouseFinger, TouchPhase::Moved, surface_->ToScreen(event.motion.x, event.motion.y));

@@ -5,6 +5,10 @@
 namespace platform {
 namespace {
 
+struct ActiveTarget {
+  std::weak_ptr<const RenderTexture> texture;
+};
+
 class BitmapTexture final : public Texture {
  public:
   explicit BitmapTexture(Bitmap bitmap) : Texture(bitmap.size()), bitmap_(std::move(bitmap)) {}
@@ -44,6 +48,14 @@ std::shared_ptr<const Texture> Texture::Decode(std::string bytes) {
 std::shared_ptr<const Texture> Texture::FromArt(std::string bytes) {
   const auto size = Bitmap::PeekSize(bytes);
   return size ? std::make_shared<EncodedTexture>(std::move(bytes), *size, true) : nullptr;
+}
+
+std::shared_ptr<const RenderTexture> RenderTexture::active() {
+  return Static<ActiveTarget>::Get().texture.lock();
+}
+
+void RenderTexture::SetActive(const std::shared_ptr<const RenderTexture>& texture) {
+  Static<ActiveTarget>::Get().texture = texture;
 }
 
 Bitmap RenderTexture::ReadPixels() const {

@@ -36,6 +36,10 @@ class RenderTexture final : public Texture {
  public:
   explicit RenderTexture(Size size) : Texture(glm::clamp(size, 1, Bitmap::kMaxSide)) {}
 
+  /// The target that a read-back takes its pixels from when it is given no other. Null at first.
+  static std::shared_ptr<const RenderTexture> active();
+  static void SetActive(const std::shared_ptr<const RenderTexture>& texture);
+
   /// What was last drawn into it; plain white if nothing has been.
   Bitmap ReadPixels() const override;
 };

@@ -42,6 +42,7 @@ struct DeviceFacts {
   bool mobile() const {
     return !in_editor && (platform == RuntimePlatform::Android || platform == RuntimePlatform::IOS);
   }
+  bool has_mouse() const { return platform != RuntimePlatform::Android && platform != RuntimePlatform::IOS; }
   std::string streaming_folder() const { return shipped_folder + "/streaming"; }
 };
 

@@ -17,6 +17,11 @@ struct Key {
   bool changed = true;
 };
 
+struct Wheel {
+  float notches;
+  Vec2 position;
+};
+
 struct CancelAll {};
 
 /// Each `Apply` returns false if its event has to wait for the next frame.
@@ -57,6 +62,12 @@ struct State {
     return true;
   }
 
+  bool Apply(const Wheel& fed) {
+    wheel += fed.notches;
+    pointer_position = fed.position;
+    return true;
+  }
+
   bool Apply(const std::string& fed) {
     text += fed;
     return true;
@@ -77,14 +88,16 @@ struct State {
     std::erase_if(keys, [](const Key& key) { return !key.down; });
     for (Key& key : keys) key.changed = false;
     text.clear();
+    wheel = 0;
   }
 
   const Touch* pointer() { return pointer_finger ? FindTouch(*pointer_finger) : nullptr; }
 
-  std::deque<std::variant<Touch, Key, std::string, CancelAll>> queue;
+  std::deque<std::variant<Touch, Key, Wheel, std::string, CancelAll>> queue;
   std::vector<Touch> touches;
   std::vector<Key> keys;
   std::string text;
+  float wheel = 0;
   std::optional<int> pointer_finger;
   Vec2 pointer_position{};
 };
@@ -109,6 +122,8 @@ bool pointer_held() {
 
 bool pointer_released() { return TheState().pointer() && !pointer_held(); }
 
+float wheel() { return TheState().wheel; }
+
 bool KeyPressed(KeyCode key) { return KeyHeld(key) && TheState().FindKey(key)->changed; }
 
 bool KeyHeld(KeyCode key) {
@@ -124,6 +139,7 @@ void FeedTouch(int finger_id, TouchPhase phase, Vec2 position) {
   TheState().queue.emplace_back(Touch{finger_id, phase, position});
 }
 void FeedKey(KeyCode key, bool down) { TheState().queue.emplace_back(Key{key, down}); }
+void FeedWheel(float notches, Vec2 position) { TheState().queue.emplace_back(Wheel{notches, position}); }
 void FeedText(std::string text) { TheState().queue.emplace_back(std::move(text)); }
 void FeedCancel() { TheState().queue.emplace_back(CancelAll()); }
 

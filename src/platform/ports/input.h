@@ -44,6 +44,9 @@ bool pointer_pressed();
 bool pointer_held();
 bool pointer_released();
 
+/// Notches by which the mouse wheel turned away from the player.
+float wheel();
+
 bool KeyPressed(KeyCode key);
 bool KeyHeld(KeyCode key);
 bool KeyReleased(KeyCode key);
@@ -53,6 +56,7 @@ const std::string& typed_text();
 // For the window. These are queued, and take effect in order at the start of a frame.
 void FeedTouch(int finger_id, TouchPhase phase, Vec2 position);
 void FeedKey(KeyCode key, bool down);
+void FeedWheel(float notches, Vec2 position);
 void FeedText(std::string text);
 /// Cancels every finger that is down, as when the application goes to the background.
 void FeedCancel();
