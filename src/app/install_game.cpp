@@ -1,7 +1,13 @@
 #include "app/install_game.h"
 
+#include "content/install.h"
+#include "framework/install.h"
+
 namespace app {
 
-void InstallGame([[maybe_unused]] platform::Application& application) {}
+void InstallGame(platform::Application& application) {
+  Klemo::Install(application);
+  content::Install(application);
+}
 
 }  // namespace app

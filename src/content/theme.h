@@ -22,7 +22,7 @@ inline constexpr Color kOrange = Color::Hex(0xFF9F43);
 inline constexpr Color kBlue = Color::Hex(0x3FA7F5);
 
 /// Behind a dialogue.
-inline constexpr Color kScrim = kInk.WithAlpha(0.6f);
+inline constexpr Color kScrim = Color::Hex(0x2A1678, 0.72f);
 inline constexpr Color kShadow = kInk.WithAlpha(0.2f);
 /// The empty part of a bar or a ring, on a light ground.
 inline constexpr Color kTrack = Color::Hex(0xE6E0F8);

@@ -48,7 +48,7 @@ bool DoSmoothInstruction::MoveNext() {
   Advance();
   change_float_(current_.x);
   change_vector_(current_);
-  if (glm::distance(current_, target_) >= kArrivalDistance) return true;
+  if (current_ != target_) return true;
 
   if (loops_left_ == 0) {
     complete_();
@@ -61,7 +61,7 @@ bool DoSmoothInstruction::MoveNext() {
 void DoSmoothInstruction::Advance() {
   const float step = multiplier_ * (unscaled_time_ ? Time::unscaled_delta() : Time::delta());
   const float distance = glm::distance(current_, target_);
-  const bool arrives = multiplier_ == 0 || distance <= step;
+  const bool arrives = multiplier_ == 0 || distance - step < kArrivalDistance;
   current_ = arrives ? target_ : current_ + (target_ - current_) * (step / distance);
 }
 
