@@ -1,0 +1,132 @@
+#include "content/widgets.h"
+#include "framework/runtime/orientation_monitor.h"
+#include "framework/ui/alignment.h"
+#include "framework/ui/canvas_constructor.h"
+#include "framework/ui/pause_panel.h"
+#include "framework/ui/quality_settings_menu.h"
+#include "framework/ui/safe_area.h"
+#include "framework/ui/smart_aspect_ratio.h"
+#include "platform/graphics/quality.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/event_system.h"
+#include "support/app_test.h"
+
+namespace Klemo {
+namespace {
+
+using Kit = CanvasConstructor;
+
+class ControlsTest : public support::AppTest {
+ protected:
+  void SetUp() override { Launch(); }
+
+  void Install(Application& app) override {
+    app.AddScene("First", [](Scene& scene) { content::MainCamera(scene); });
+  }
+
+  QualitySettingsMenu& AddQualityMenu() {
+    const Template menu("Menu", [](Node& root) {
+      auto& quality = root.Add<QualitySettingsMenu>();
+      quality.levelName = root.Add<Text>();
+      quality.fillProgress = root.AddChild("Fill").rect();
+      quality.increaseLevel = root.AddChild("More").Add<PointerClickHandler>();
+      quality.decreaseLevel = root.AddChild("Less").Add<PointerClickHandler>();
+    });
+    return *menu.Instantiate().Get<QualitySettingsMenu>();
+  }
+};
+
+TEST_F(ControlsTest, AKitToggleReportsOnlyChangesAndMovesItsKnob) {
+  Kit::CreateSimpleCanvas();
+  std::vector<bool> reported;
+  const auto report = [&](Kit::ChangeToggle&, bool on) { reported.push_back(on); };
+  Toggle& toggle =
+      Kit::AddToggle(Kit::AddHorizontal(Kit::CreateSimpleCanvas(), 70, 100), "Sound", true, {this, report});
+  Step();
+  Tap(toggle.node());
+  EXPECT_EQ(reported, std::vector{false});
+  EXPECT_EQ(toggle.node().Find("Flag")->rect().anchor_min(), Vec2(0.5f, 0));
+  EXPECT_EQ(SceneManager::FindComponents<EventSystem>().size(), 1u);
+}
+
+TEST_F(ControlsTest, AButtonKeepsItsPlaceWhenCentredAndIsDeafWhenNotInteractable) {
+  Button& button = Kit::AddButton(Kit::CreateSimpleCanvas(), "Pause", nullptr);
+  Node& node = content::Place(button.node(), content::kTopLeft, {50, -50}, {100, 40});
+  node.SetLocalScale(Vec3(2, 1, 1));
+  int taps = 0;
+  node.Add<PointerClickHandler>().OnClick({this, [&taps](const PointerEventData&) { ++taps; }});
+  node.Add<PauseToggleButton>();
+  EXPECT_EQ(node.rect().anchored_position(), Vec2(150, -70));
+  Step();
+  Tap(node);
+  button.interactable = false;
+  Tap(LocalToScreen(node, {}));
+  EXPECT_EQ(taps, 1);
+  EXPECT_TRUE(PauseManager::IsPaused());
+}
+
+TEST_F(ControlsTest, ASafeAreaFollowsTheNotch) {
+  RectTransform& area = content::SafeArea(Kit::CreateSimpleCanvas()).rect();
+  window().notch = 128;
+  Step();
+  EXPECT_EQ(area.anchor_max(), Vec2(1, 0.9f));
+  Utility::SafeAreaContainer::Refresh(area, false, true);
+  Step();
+  EXPECT_EQ(area.anchor_max(), Vec2(1, 1));
+}
+
+TEST_F(ControlsTest, NodesAlignWithTheViewAndTheSafeArea) {
+  window().pixels = {500, 1000};
+  window().notch = 100;
+  auto& safe = Node::Create("Safe").Add<Utility::SafeAreaAlignment>();
+  safe.vAlign = Utility::SafeAreaAlignment::vAlignment::top;
+  safe.yOffset = -0.5f;
+  safe.SetAlignment();
+  EXPECT_NEAR(safe.node().position().y, 3.5f, 1e-4f);
+
+  auto& pinned = safe.node().Add<Alignment>();
+  pinned.hAlign = Alignment::hAlignment::right;
+  pinned.xOffset = -1;
+  pinned.SetAlignment();
+  pinned.GetRelativePosition();
+  Camera::main()->orthographic_size *= 2;
+  pinned.SetAlignment();
+  EXPECT_NEAR(glm::distance(pinned.node().position(), Vec3(3, 7, 0)), 0, 1e-4f);
+}
+
+TEST_F(ControlsTest, TheCameraIsCorrectedOnlyForAnotherShapeOfScreen) {
+  Camera& camera = *Camera::main();
+  for (const auto& [screen, size] :
+       {std::pair{Size(1920, 1080), 5.0f}, {{720, 1280}, 5.0f}, {{2000, 1000}, 4.706f}}) {
+    window().pixels = screen;
+    camera.node().Add<SmartAspectRatio>();
+    EXPECT_NEAR(camera.orthographic_size, size, 0.001f);
+  }
+}
+
+TEST_F(ControlsTest, TurnsAreReportedOnlyIfTheScreenMayTurn) {
+  int turns = 0;
+  OrientationMonitor::OnOrientationChanged() += {this, [&turns] { turns += 10; }};
+  facts().screen_turns = true;
+  OrientationMonitor::OnOrientationChanged() += {this, [&turns] { ++turns; }};
+  window().pixels = {1280, 720};
+  Step(2);
+  EXPECT_EQ(turns, 1);
+  EXPECT_TRUE(OrientationMonitor::IsLandscape());
+}
+
+TEST_F(ControlsTest, AQualityLevelTakesEffectOnClosingAndIsRemembered) {
+  const int highest = Quality::level();
+  QualitySettingsMenu& menu = AddQualityMenu();
+  menu.increaseLevel->click({});
+  menu.decreaseLevel->click({});
+  EXPECT_EQ(Quality::level(), highest);
+  menu.node().SetActive(false);
+  EXPECT_EQ(Quality::level(), highest - 1);
+
+  Launch();
+  EXPECT_EQ(AddQualityMenu().levelName->text, Quality::NameOf(highest - 1));
+}
+
+}  // namespace
+}  // namespace Klemo
