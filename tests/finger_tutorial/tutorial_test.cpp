@@ -1,0 +1,199 @@
+#include "finger_tutorial/tutorial.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "content/finger.h"
+#include "finger_tutorial/example.h"
+#include "finger_tutorial/finger_manager.h"
+#include "finger_tutorial/install.h"
+#include "finger_tutorial/steps.h"
+#include "finger_tutorial/travelling_steps.h"
+#include "platform/core/time.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/drawing.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas.h"
+#include "support/app_test.h"
+
+namespace Klemo_Tutorials {
+namespace {
+
+using testing::ElementsAre;
+using TapStep = Klemo_Tutorials::Tap;  // the simulator has a `Tap` of its own
+
+constexpr Vec3 kOrigin{0};
+
+class TutorialTest : public support::AppTest {
+ protected:
+  void Install(Application& app) override {
+    app.AddTemplate(FingerManager::kTemplatePath, &content::BuildFinger);
+    app.AddScene("Stage", [](Scene& scene) {
+      Node& camera = scene.AddRoot("Camera");
+      camera.tag = Camera::kMainTag;
+      camera.Add<Camera>();
+    });
+    Klemo_Tutorials::Install(app);
+  }
+  void SetUp() override { Launch(); }
+
+  Action<> Note(std::string text) {
+    return {this, [this, text] { notes_.push_back(text); }};
+  }
+
+  /// The box on the screen around all that is drawn, which is only the finger.
+  static Rect Drawn() {
+    const auto vertices = Drawing::Record().vertices();
+    if (vertices.empty()) return {};
+    Rect box = Rect::Around(vertices[0].position, {});
+    for (const auto& vertex : vertices) box = box.Including(vertex.position);
+    return box;
+  }
+
+  std::vector<std::string> notes_;
+};
+
+TEST_F(TutorialTest, PlaysItsChainTwiceAndGivesTheFingerBack) {
+  FingerTutorial tutorial({TapStep::Create(kOrigin, false)->OnStart(Note("tap")),
+                           DragNDrop::Create(kOrigin, Vec3(2, 0, 0), 1)->OnComplete(Note("drop")),
+                           Zoom::Create(kOrigin, ZoomType::In)->OnStart(Note("zoom"))});
+  tutorial.Show();
+  Step();
+  EXPECT_FALSE(tutorial.GetFinger()->active());
+
+  tutorial.SetLoops(2).OnComplete(Note("done")).Play();
+  EXPECT_TRUE(tutorial.IsPlaying());
+  RunFor(1.8f);
+  EXPECT_NEAR(tutorial.GetFinger()->node().position().x, 1, 0.1f);
+  EXPECT_FALSE(tutorial.IsPlaying());
+  RunFor(8);
+  EXPECT_THAT(notes_, ElementsAre("tap", "drop", "zoom", "tap", "drop", "zoom", "done"));
+  EXPECT_EQ(&FingerManager::GetAvaliableFinger(), tutorial.GetFinger().get());
+  EXPECT_EQ(tween::ActiveCount(), 0);
+}
+
+TEST_F(TutorialTest, DragAndDropCompletesOnceAndStartsNothingWhenHiddenOrStopped) {
+  FingerTutorial tutorial({DragNDrop::Create(kOrigin, Vec3(1), 1)->OnComplete(Note("drop")),
+                           Wipe::Create(kOrigin)->OnStart(Note("wipe"))});
+  for (const auto end : {&FingerTutorial::Hide, &FingerTutorial::Stop}) {
+    tutorial.Play();
+    RunFor(0.5f);
+    (tutorial.*end)();
+    RunFor(3);
+    EXPECT_FALSE(tutorial.GetFinger()->active());
+  }
+  tutorial.NextStep();
+  EXPECT_THAT(notes_, ElementsAre());
+
+  tutorial.Play();
+  tutorial.NextStep();
+  Step();
+  EXPECT_THAT(notes_, ElementsAre("drop", "wipe"));
+}
+
+TEST_F(TutorialTest, StoppingAgainLeavesTheFingerToItsNewHolder) {
+  FingerTutorial first(Swipe::Create(kOrigin, Directions::Up, 0));
+  first.Stop();
+  FingerTutorial second(Point::Create(kOrigin, Directions::Left, 45));
+  ASSERT_EQ(second.GetFinger(), first.GetFinger());
+  second.Play();
+  Step();
+  first.Stop();
+  first.Hide();
+  EXPECT_TRUE(second.GetFinger()->active());
+  EXPECT_NEAR(second.GetFinger()->node().euler().z, 45, 0.01f);
+  EXPECT_NE(&FingerManager::GetAvaliableFinger(), second.GetFinger().get());
+}
+
+TEST_F(TutorialTest, SurvivesItsOwnDestructionAndThatOfItsScene) {
+  auto tutorial = std::make_unique<FingerTutorial>(TapStep::Create(kOrigin, false));
+  tutorial->OnComplete({this, [&] { tutorial.reset(); }}).OnComplete(Note("done")).Play();
+  RunFor(1.1f);
+  EXPECT_FALSE(tutorial);
+
+  tutorial = std::make_unique<FingerTutorial>(TapStep::Create(Node::Create("Target"), false));
+  tutorial->OnComplete(Note("orphan")).Play();
+  Step();
+  SceneManager::LoadAsync("Stage");
+  RunFor(2);
+  EXPECT_FALSE(tutorial->GetFinger());
+  tutorial->Stop();
+  EXPECT_THAT(notes_, ElementsAre("done"));
+  EXPECT_FALSE(FingerManager::GetAvaliableFinger().isAvaliable());
+}
+
+TEST_F(TutorialTest, OnlySomeStepsHonourUnscaledTime) {
+  FingerTutorial tap(TapStep::Create(kOrigin, false)->SetUpdate(true)->OnComplete(Note("tap")));
+  FingerTutorial wipe(Wipe::Create(kOrigin)->SetUpdate(true)->OnComplete(Note("wipe")));
+  Time::SetScale(0);
+  tap.Play();
+  wipe.Play();
+  RunFor(2);
+  EXPECT_THAT(notes_, ElementsAre("wipe"));
+}
+
+TEST_F(TutorialTest, SwipeChoosesItsAnimationByTheLongerAxis) {
+  const std::pair<Vec3, std::string> cases[] = {
+      {{1, 3, 0}, "Up"}, {{1, -3, 0}, "Down"}, {{-3, -1, 0}, "Left"}, {{2, 2, 0}, "Right"}};
+  for (const auto& [to, direction] : cases) {
+    FingerTutorial tutorial(Swipe::Create(kOrigin, to));
+    tutorial.Play();
+    EXPECT_EQ(tutorial.GetFinger()->skeleton->animation_name(), "Swipe_" + direction + "_Stationary");
+  }
+}
+
+TEST_F(TutorialTest, FingerLandsOnItsTargetAtOneSizeWhateverShowsIt) {
+  Camera& interface_camera = *Camera::main();
+  interface_camera.culling_mask = 1;
+  auto& picture_camera = Node::Create("PictureCamera").Add<Camera>();
+  picture_camera.orthographic_size = 0.1f;
+  picture_camera.node().SetPosition(Vec2(3, 3));
+  Node& shape = Node::Create("Shape");
+  shape.layer = 9;
+  Node& button = Node::Create("Canvas").Add<Canvas>().node().AddChild("Button");
+  Step();
+
+  const Vec2 on_screen{200, 500};
+  std::optional<Rect> first;
+  for (const auto& [target, world] : {std::pair{&button, on_screen},
+                                      {&shape, picture_camera.ScreenToWorld(on_screen)},
+                                      {&Node::Create("Bonus"), interface_camera.ScreenToWorld(on_screen)}}) {
+    FingerTutorial tutorial(TapStep::Create(*target, false));
+    tutorial.Play();
+    Step();
+    target->SetPosition(world);
+    Step(20);
+    const Rect drawn = Drawn();
+    if (!first) first = drawn;
+    EXPECT_TRUE(drawn.Contains(on_screen)) << target->name();
+    EXPECT_LT(glm::distance(drawn.min, first->min) + glm::distance(drawn.max, first->max), 1)
+        << target->name();
+  }
+  EXPECT_EQ(Drawn(), Rect());
+}
+
+TEST_F(TutorialTest, DemonstrationStepsThroughEveryGesture) {
+  Node& stage = Node::Create("Demonstration");
+  stage.SetActive(false);
+  auto& example = stage.Add<EXAMPLE>();
+  example.array = {stage.AddChild("A"), stage.AddChild("B")};
+  example.array2 = {stage.AddChild("C")};
+  stage.SetActive(true);
+
+  for (const bool shown : {false, true}) {
+    Press(KeyCode::SecondaryButton);
+    EXPECT_EQ(example.finger->active(), shown);
+  }
+
+  std::set<std::string> seen;
+  Input::FeedTouch(0, TouchPhase::Began, {1, 1});
+  for (int frame = 0; frame < 100; ++frame) {
+    Step();
+    seen.insert(example.finger->skeleton->animation_name());
+  }
+  EXPECT_EQ(seen.size(), 20);
+}
+
+}  // namespace
+}  // namespace Klemo_Tutorials
