@@ -1,12 +1,14 @@
 #include "app/install_game.h"
 
 #include "content/install.h"
+#include "finger_tutorial/install.h"
 #include "framework/install.h"
 
 namespace app {
 
 void InstallGame(platform::Application& application) {
   Klemo::Install(application);
+  Klemo_Tutorials::Install(application);
   content::Install(application);
 }
 

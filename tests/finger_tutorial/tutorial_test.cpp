@@ -7,6 +7,7 @@
 #include "content/finger.h"
 #include "finger_tutorial/example.h"
 #include "finger_tutorial/finger_manager.h"
+#include "finger_tutorial/finger_utils.h"
 #include "finger_tutorial/install.h"
 #include "finger_tutorial/steps.h"
 #include "finger_tutorial/travelling_steps.h"
@@ -141,6 +142,20 @@ TEST_F(TutorialTest, SwipeChoosesItsAnimationByTheLongerAxis) {
     tutorial.Play();
     EXPECT_EQ(tutorial.GetFinger()->skeleton->animation_name(), "Swipe_" + direction + "_Stationary");
   }
+}
+
+TEST_F(TutorialTest, OnlyTheLastClipLoopsAndNoneAfterADelay) {
+  Finger& finger = FingerManager::GetAvaliableFinger();
+  finger.Show();
+  finger.SetAnimation(FingerAnimations::Tap_Down, FingerAnimations::Tap_Down_Idle, true);
+  EXPECT_FALSE(finger.skeleton->current()->loop());
+  FingerUtils::SetSpineAnimation(finger.skeleton, "Shake", "", true, 1, 2, true);
+  RunFor(0.9f);
+  EXPECT_EQ(finger.skeleton->animation_name(), "Tap_Down_Idle");
+  EXPECT_TRUE(finger.skeleton->current()->loop());
+  RunFor(1.2f);
+  EXPECT_EQ(finger.skeleton->animation_name(), "Shake");
+  EXPECT_FALSE(finger.skeleton->current()->loop());
 }
 
 TEST_F(TutorialTest, FingerLandsOnItsTargetAtOneSizeWhateverShowsIt) {
