@@ -64,9 +64,10 @@ std::uint32_t ChooseCacheVersion(bool force) {
   const int days = BundlesManager::settings()->update_manifest_delay;
   const bool due =
       GetState() == State::Empty && (days <= 0 || Utils::HasTimePassed(timeCheckManifestPref, days, true));
-  int counter = Preferences::GetInt(lastManifestCachePref) % kCacheVersions;
+  int counter = Preferences::GetInt(lastManifestCachePref);
   if (Device::online() && (force || due)) {
-    Preferences::SetInt(lastManifestCachePref, ++counter);
+    counter = counter % kCacheVersions + 1;
+    Preferences::SetInt(lastManifestCachePref, counter);
     if (days > 0) Utils::SetCurrentTimeToPref(timeCheckManifestPref);
   }
   return KlemoSettings::settings().global_assets_version() * static_cast<std::uint32_t>(counter + 1);
