@@ -1,10 +1,12 @@
 #include "app/install_game.h"
 
+#include "ads/install.h"
 #include "audio/install.h"
 #include "bundles/install.h"
 #include "content/install.h"
 #include "finger_tutorial/install.h"
 #include "framework/install.h"
+#include "game/install.h"
 
 namespace app {
 
@@ -12,7 +14,9 @@ void InstallGame(platform::Application& application) {
   Klemo::Install(application);
   Klemo::Audio::Install(application);
   Klemo::AssetBundles::Install(application);
+  Klemo::ADS::Install(application);
   Klemo_Tutorials::Install(application);
+  Tintaro::Install(application);
   content::Install(application);
 }
 

@@ -3,14 +3,14 @@
 #include "game/core/app_loader.h"
 #include "game/core/asset_bundle_loader.h"
 #include "game/core/scene_offers.h"
-#include "game/picture/layers.h"
 #include "game/picture/picture_file.h"
+#include "game/picture/picture_nodes.h"
 #include "game/util/layer_controller.h"
 
 namespace Tintaro {
 
 void Install(Application& app) {
-  InstallPictureLayers();
+  PictureNodes::Install(app);
   AssetBundle::RegisterTemplateLoader(PictureFile::kEnding, &PictureFile::Read);
 
   SceneLoader::InitializeSceneOffer<InterstitialAdsOffer>();

@@ -7,8 +7,6 @@
 namespace Klemo {
 namespace {
 
-using ADS::AdsManager;
-
 struct SceneChanges : Object {
   SceneChanges() { SceneManager::OnActiveSceneChanged() += {this, &SceneChanges::Relay}; }
 

@@ -94,7 +94,7 @@ void PaintingWriter::JsonLoad(int id) {
   m_Steps = JsonPartData::Load(*key_).value_or(JsonPartData());
   if (!m_Steps.isComplete) return RestoreParts();
 
-  ADS::AdsManager::HideSmallBanner();
+  AdsManager::HideSmallBanner();
   m_IsCompleteForVideoLoad = true;
   m_IsNeededCallbackForCompleteVideo = false;
   Tintaro::Complete(id);

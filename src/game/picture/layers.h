@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/tintaro.h"
-#include "platform/graphics/sorting_layers.h"
+#include "platform/core/color.h"
 
 namespace Tintaro {
 
@@ -21,10 +21,7 @@ inline constexpr std::string_view kPlainShapes = "SVGUITexutreOff";
 inline constexpr std::string_view kContour = "Contour";
 inline constexpr std::string_view kLabels = "SVGUI Text";
 
-inline void InstallPictureLayers() {
-  for (const auto name : {kHighlightedShapes, kHighlightPattern, kPlainShapes, kContour, kLabels}) {
-    SortingLayers::Add(name);
-  }
-}
+/// The colour of the outline and the numbers.
+inline constexpr Color kPictureInk = Color::Hex(0x2B2340);
 
 }  // namespace Tintaro

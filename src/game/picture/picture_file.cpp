@@ -12,8 +12,6 @@
 namespace Tintaro::PictureFile {
 namespace {
 
-constexpr Color kInk = Color::Hex(0x2B2340);
-
 // Positions are relative to the parts holder.
 struct Drawn {
   std::string name;
@@ -126,7 +124,7 @@ void Erect(const Picture& picture, Node& root) {
   holder.SetLocalScale(PuzzleHandler::kHolderScale);
   holder.Add<PaintingWriter>().puzzleName = root.name();
   const Drawn& contour = picture.contour;
-  PictureNodes::SetUpContour(PictureNodes::AddSprite(holder, contour.name, contour.mesh, kInk),
+  PictureNodes::SetUpContour(PictureNodes::AddSprite(holder, contour.name, contour.mesh, kPictureInk),
                              contour.position);
 
   Puzzle& puzzle = root.Add<Puzzle>();

@@ -16,7 +16,7 @@ inline constexpr char kEnding[] = ".picture";
 using FileFinder = std::function<const std::string*(const std::string& file)>;
 
 /// Makes sprites of the artwork's meshes, runs the builder on them and writes down what it built. It needs
-/// an application with the picture's sorting layers and label template.
+/// an application in which `PictureNodes` is installed.
 std::string Build(const std::string& name, const DeParser& description, const FileFinder& artwork);
 
 /// The builder of the template in a bundle's `file`. Throws if the file or a mesh is damaged.

@@ -1,23 +1,31 @@
 #include "game/picture/picture_nodes.h"
 
 #include "game/picture/layers.h"
+#include "platform/graphics/sorting_layers.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/resources.h"
 
 namespace Tintaro::PictureNodes {
 namespace {
 
+constexpr char kLabelTemplate[] = "Tintaro/Prefabs/PartText";
 constexpr float kLabelShrink = 10;
 /// After the shrink, one step of font size is an em of about 20 pixels of the artwork.
 constexpr float kLabelCharacterSize = 2.1f;
-constexpr Color kLabelInk = Color::Hex(0x2B2340);
-
-}  // namespace
 
 void BuildLabel(Node& root) {
   TextMesh& label = root.Add<TextMesh>();
   label.character_size = kLabelCharacterSize;
-  label.color = kLabelInk;
+  label.color = kPictureInk;
+}
+
+}  // namespace
+
+void Install(Application& app) {
+  for (const auto name : {kHighlightedShapes, kHighlightPattern, kPlainShapes, kContour, kLabels}) {
+    SortingLayers::Add(name);
+  }
+  app.AddTemplate(kLabelTemplate, &BuildLabel);
 }
 
 Node& AddSprite(Node& holder, std::string name, std::shared_ptr<const Mesh> mesh, Color color) {

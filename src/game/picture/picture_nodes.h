@@ -3,15 +3,14 @@
 #include <string>
 
 #include "game/picture/puzzle.h"
+#include "platform/application.h"
 
 /// The nodes that a picture is made of. The builder places them from a description, and a picture's template
 /// puts them back where the builder left them.
 namespace Tintaro::PictureNodes {
 
-inline constexpr char kLabelTemplate[] = "Tintaro/Prefabs/PartText";
-
-/// The builder of `kLabelTemplate`.
-void BuildLabel(Node& root);
+/// Adds a picture's sorting layers, and the template of its numbers.
+void Install(Application& app);
 
 /// One node of the artwork: a white shape, or the outline.
 Node& AddSprite(Node& holder, std::string name, std::shared_ptr<const Mesh> mesh, Color color = kWhite);

@@ -10,6 +10,7 @@
 #include "bake/data/oven.h"
 #include "bake/error.h"
 #include "bake/picture/picture_step.h"
+#include "bake/picture/picture_template.h"
 #include "bake/sound/synthesiser.h"
 
 namespace bake {
@@ -59,7 +60,7 @@ Recipe PictureRecipe(const fs::path& drawing, const std::string& bundle, const s
   const auto make = [=] {
     const BakedPicture picture = BakePicture(drawing);
     return Product{
-        {{BundlePath(bundle), Pack(picture.contents)},
+        {{BundlePath(bundle), Pack(MakePictureBundle(bundle, picture.contents))},
          {fmt::format("resources/Tintaro/Blanks/{}.png", blank), picture.blank_png}},
         {{"regions", picture.artwork.regions.size()}, {"colours", picture.artwork.CountColours()}}};
   };

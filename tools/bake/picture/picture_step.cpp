@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bake/error.h"
+#include "bake/picture/picture_template.h"
 
 namespace bake {
 namespace {
@@ -43,7 +44,7 @@ Json Describe(const Artwork& artwork) {
 
 Files MakeContents(const Artwork& artwork) {
   Files files;
-  files["description.json"] = Describe(artwork).dump(1, ' ', false, Json::error_handler_t::replace) + '\n';
+  files[kDescriptionFile] = Describe(artwork).dump(1, ' ', false, Json::error_handler_t::replace) + '\n';
   files[fmt::format("{}.mesh", kOutlineName)] = Encode(artwork.outline);
   for (const Artwork::Region& region : artwork.regions) {
     for (const Artwork::Shape& shape : region.shapes) files[shape.name + ".mesh"] = Encode(shape.mesh);

@@ -1,0 +1,238 @@
+#include "game/camera/camera_touch_zoom.h"
+#include "game/core/app_loader.h"
+#include "game/core/asset_bundle_loader.h"
+#include "game/core/hub.h"
+#include "game/core/scene_loader.h"
+#include "game/painting/puzzle_controller.h"
+#include "game_support/game_test.h"
+#include "platform/ports/preferences.h"
+
+namespace Tintaro {
+namespace {
+
+class Painting : public support::GameTest {
+ protected:
+  static std::vector<std::string> SavedParts(int id = kSmallPicture) {
+    const JsonPartData record = Record(id).value();
+    std::vector<std::string> names;
+    for (const SaveInfo& step : record.names) names.push_back(step.partName);
+    return names;
+  }
+
+  static bool LooksPainted(const PuzzlePart& part) {
+    return part.sublayerParts.front()->spriteRenderer->color != kWhite;
+  }
+  static float zoom() { return Camera::main()->orthographic_size; }
+  Vec2 middle() { return Vec2(window().pixels) / 2.0f; }
+
+  /// Counts the raises of an event from now on.
+  template <class... Args>
+  std::shared_ptr<int> Count(HubEvent<Args...>& event) {
+    const auto count = std::make_shared<int>();
+    event += {this, [count](Args...) { ++*count; }};
+    return count;
+  }
+};
+
+TEST_F(Painting, FindsABundleByItsWholeNumberAndHoldsOneAtATime) {
+  OpenPicture(10);
+  const Ref<const Template> earlier = AppLoader::Asset();
+  OpenPicture(1);
+  EXPECT_EQ(AppLoader::Asset()->name(), "dorla1");
+  EXPECT_FALSE(earlier);
+  EXPECT_FALSE(AssetBundleLoader::GetBundle("dorla"));
+  EXPECT_EQ(AssetBundleLoader::countOfPuzzles(), 24);
+}
+
+TEST_F(Painting, GoesToTheMenuWhenThereIsNoSuchPicture) {
+  LaunchToMenu();
+  for (int id = 0; id < AssetBundleLoader::countOfPuzzles(); ++id) {
+    if (id != 7) JsonPartData().Save(JsonPartData::Key(id, "Dorla"));
+  }
+  OpenPicture(AppLoader::kRandomPuzzle);
+  EXPECT_EQ(AppLoader::CurrentIdPuzzle(), 7);
+
+  for (const int id : {AppLoader::kRandomPuzzle, 499}) {
+    AppLoader::LoadLevel("Dorla", id, true);
+    AwaitScene(Scenes::MainMenu);
+  }
+}
+
+TEST_F(Painting, KeepsTheIdOfThePictureThatIsOnItsWay) {
+  LaunchToMenu();
+  AppLoader::LoadLevel("Dorla", 3, true);
+  ASSERT_TRUE(RunUntil([] { return bool(AppLoader::Asset()); }));
+  AppLoader::LoadLevel("Dorla", 4, true);
+  AwaitScene(Scenes::Dorla);
+  EXPECT_TRUE(Record(3));
+  EXPECT_FALSE(Record(4));
+}
+
+TEST_F(Painting, ATapPaintsOnlyASelectedPartUnderIt) {
+  OpenPicture(kSmallPicture);
+  const auto hints = Count(Tintaro::OnPaintWithoutColor());
+  PuzzlePart& first = *group(0).parts.front();
+  PuzzlePart& other = *puzzle().colouringParts.back().parts.front();
+
+  TapPart(first);
+  EXPECT_EQ(*hints, 1);
+  Select(group(0));
+  EXPECT_TRUE(first.sublayerParts.front()->spriteMask->enabled());
+  TapPart(other);
+  EXPECT_FALSE(first.isColoured || other.isColoured);
+  TapPart(first);
+  EXPECT_TRUE(LooksPainted(first));
+  EXPECT_FALSE(first.sublayerParts.front()->spriteMask->enabled());
+}
+
+TEST_F(Painting, TappingTheSamePartAgainWithAColourPaintsIt) {
+  OpenPicture(kSmallPicture);
+  PuzzlePart& part = *group(0).parts.front();
+  TapPart(part);
+  Select(group(0));
+  TapPart(part);
+  EXPECT_TRUE(part.isColoured);
+}
+
+TEST_F(Painting, AFinishedColourHandsOnForwardsAndThenBackwards) {
+  OpenPicture(kSmallPicture);
+  const int last = std::ssize(puzzle().colouringParts) - 1;
+  Select(group(last - 1));
+  for (const auto& [finished, next] : {std::pair{last - 1, last}, {last, last - 2}}) {
+    while (!group(finished).parts.empty()) group(finished).parts.front()->Paint();
+    EXPECT_EQ(PuzzleController::instance()->currentColor, group(next).colors);
+  }
+}
+
+TEST_F(Painting, RestoresPaintedPartsInOrderAfterAKill) {
+  SetDrawing(host::Rasterise::OnDemand);
+  OpenPicture(kSmallPicture);
+  const std::string blank = Record(kSmallPicture)->sprite;
+  const int parts = PartsLeft();
+  PaintParts(5);
+  const std::vector<std::string> painted = SavedParts();
+  ASSERT_EQ(painted.size(), 5u);
+  Kill();
+
+  OpenPicture(kSmallPicture);
+  EXPECT_EQ(PartsLeft(), parts - 5);
+  EXPECT_EQ(SavedParts(), painted);
+  EXPECT_NE(Record(kSmallPicture)->sprite, blank);
+  EXPECT_TRUE(Record(kSmallPicture)->Thumbnail());
+}
+
+TEST_F(Painting, KeepsWhatABoosterHasPaintedHoweverItIsCutShort) {
+  const std::function<void()> interruptions[] = {[this] { Quit(); }, [this] { app().SetPaused(true); },
+                                                 [this] {
+                                                   SceneLoader::SwitchToScene(Scenes::MainMenu);
+                                                   AwaitScene(Scenes::MainMenu);
+                                                 }};
+  OpenPicture(kSmallPicture);
+  for (std::size_t painted = 0; const auto& interrupt : interruptions) {
+    Tintaro::StartUsingBooster();
+    PaintParts(2);
+    EXPECT_EQ(SavedParts().size(), painted);
+    interrupt();
+    Kill();
+    OpenPicture(kSmallPicture);
+    EXPECT_EQ(SavedParts().size(), painted += 2);
+  }
+}
+
+TEST_F(Painting, ARestartIsNotUndoneByASaveThatWasWaiting) {
+  OpenPicture(kSmallPicture);
+  const int parts = PartsLeft();
+  PaintParts(2);
+  puzzle().FirstUnfinishedGroup()->parts.front()->PaintPart();
+  Tintaro::StartUsingBooster();
+  puzzle().FirstUnfinishedGroup()->parts.front()->PaintPart();
+  Tintaro::RestartPuzzle();
+  AwaitScene(Scenes::Dorla);
+  EXPECT_EQ(PartsLeft(), parts);
+  EXPECT_TRUE(SavedParts().empty());
+}
+
+TEST_F(Painting, ADamagedRecordCountsAsUnstartedAndABadThumbnailCostsNoParts) {
+  OpenPicture(kSmallPicture);
+  const int parts = PartsLeft();
+  const std::string name = group(0).parts.front()->node().name();
+  const std::pair<std::string, int> records[] = {
+      {"{\"names\": [", 0},
+      {"{\"names\": 3}", 0},
+      {R"({"sprite": 7, "names": [{"partName": "gone"}, {"partName": ")" + name + "\"}]}", 1}};
+  for (const auto& [text, restored] : records) {
+    Preferences::SetString(JsonPartData::Key(kSmallPicture, "Dorla"), text);
+    LaunchToMenu();
+    OpenPicture(kSmallPicture);
+    EXPECT_EQ(PartsLeft(), parts - restored) << text;
+  }
+}
+
+TEST_F(Painting, AFinishedPictureReplaysAndCountsOnce) {
+  OpenPicture(kSmallPicture);
+  AppLoader::SetPuzzleGrade(kSmallPicture, 2);
+  const auto completions = Count(Tintaro::OnComplete());
+  const auto firsts = Count(Tintaro::OnFirstFinishVideoComplete());
+  const PuzzlePart& last = *puzzle().colouringParts.back().parts.back();
+  PaintParts(PartsLeft());
+  RunFor(1);
+  EXPECT_FALSE(LooksPainted(last));
+  Tintaro::VideoAgain();
+  ASSERT_TRUE(RunUntil([&] { return *firsts == 1; }));
+  EXPECT_TRUE(LooksPainted(last));
+  EXPECT_EQ(*completions, 1);
+  EXPECT_EQ(Preferences::GetInt("CompleteGrade2"), 1);
+
+  Kill();
+  OpenPicture(kSmallPicture);
+  const auto replays = Count(Tintaro::OnFinishVideoShowing());
+  RunFor(10);
+  EXPECT_EQ(PartsLeft(), 0);
+  EXPECT_EQ(*replays, 0);
+}
+
+TEST_F(Painting, PinchingShowsTheNumbersAndAllowsPanningUntilTheCameraIsHomeAgain) {
+  OpenPicture(kSmallPicture);
+  const Node& camera = Camera::main()->node();
+  const Node& label = group(0).parts.front()->text->node();
+  const float home = zoom();
+  Drag(middle(), middle() + Vec2(100, 0));
+  EXPECT_EQ(Vec2(camera.position()), Vec2(0));
+  EXPECT_FALSE(label.active_self());
+
+  Pinch(middle(), 100, 200);
+  EXPECT_NEAR(zoom(), home / 2, 0.01f);
+  EXPECT_TRUE(label.active_self());
+  Drag(middle(), middle() + Vec2(100, 0));
+  EXPECT_LT(camera.position().x, 0);
+  Pinch(middle(), 10, 600);
+  EXPECT_EQ(zoom(), CameraTouchZoom::kMinOrtho);
+
+  Pinch(middle(), 600, 0);
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(zoom(), home);
+  EXPECT_EQ(Vec2(camera.position()), Vec2(0));
+  EXPECT_FALSE(label.active_self());
+}
+
+TEST_F(Painting, OnlyAShortStillPressIsATap) {
+  OpenPicture(kSmallPicture);
+  int taps = 0;
+  CameraTouchZoom::OnTap() += {this, [&taps](Vec2) { ++taps; }};
+  for (const auto& [pixels, seconds, expected] : {std::tuple{40, 0.3f, 1}, {41, 0.3f, 0}, {0, 0.45f, 0}}) {
+    Drag(middle(), middle() + Vec2(pixels, 0), seconds);
+    EXPECT_EQ(std::exchange(taps, 0), expected) << pixels << " pixels in " << seconds << " s";
+  }
+}
+
+TEST_F(Painting, TheWheelZoomsWhereThereIsAMouse) {
+  OpenPicture(kSmallPicture);
+  CameraTouchZoom::instance()->useMouse = true;
+  const float home = zoom();
+  Input::FeedWheel(1, middle());
+  Step();
+  EXPECT_FLOAT_EQ(zoom(), home / 2);
+}
+
+}  // namespace
+}  // namespace Tintaro

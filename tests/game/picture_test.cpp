@@ -1,0 +1,109 @@
+#include "game/picture/layers.h"
+#include "game/picture/picture_nodes.h"
+#include "game/picture/puzzle_handler.h"
+#include "game/util/device_screen_utils.h"
+#include "game/util/layer_controller.h"
+#include "platform/core/json.h"
+#include "support/app_test.h"
+
+namespace Tintaro {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xFF0000);
+constexpr Color kBlue = Color::Hex(0x0000FF);
+
+Json Region(const std::string& name, const std::vector<std::string>& colours, float text_size = 1) {
+  Json region = {{"name", name}, {"text_size", text_size}, {"text_left", 100}, {"text_top", 200}};
+  for (const std::string& colour : colours) {
+    region["sub_layers"].push_back({{"name", name + colour}, {"color", colour}, {"sub_layer_left", 300}});
+  }
+  return region;
+}
+
+DeParser Import(const std::vector<Json>& regions, bool merge = false) {
+  DeParser description{.isNeedColorConcatenation = merge};
+  description.DeParsing(WriteJson({{"contour", {{"name", "Contour"}}}, {"layers", regions}}));
+  return description;
+}
+
+TEST(ColorEquals, IgnoresRepeatsAndAlphaButNotOrder) {
+  EXPECT_TRUE(ColorEquals::EqualsRGB({kRed, kRed, kBlue}, {kRed.WithAlpha(0), kBlue}));
+  EXPECT_FALSE(ColorEquals::EqualsRGB({kRed, kBlue}, {kBlue, kRed}));
+  EXPECT_FALSE(ColorEquals::EqualsRGB({kRed}, {{1, 0.0002f, 0, 1}}));
+  EXPECT_FALSE(ColorEquals::EqualsRGB({kRed}, {}));
+}
+
+TEST(DeParser, MergesNearColoursIntoTheMostUsedOne) {
+  const DeParser description =
+      Import({Region("near", {"#F00000"}), Region("a", {"#FF0000"}), Region("b", {"#FF0000"}),
+              Region("far", {"#C00000"}), Region("bad", {"no colour"})},
+             true);
+  EXPECT_EQ(description.layerColors[0].colors, ColorList{kRed});
+  EXPECT_EQ(description.layerColors[0].subLayerColors[0].color, kRed);
+  EXPECT_EQ(description.layerColors[3].colors, ColorList{Color::Hex(0xC00000)});
+  EXPECT_EQ(description.layerColors[4].colors, ColorList{kClear});
+}
+
+class Pictures : public support::AppTest {
+ protected:
+  void SetUp() override { Launch(); }
+  void Install(Application& app) override { PictureNodes::Install(app); }
+};
+
+TEST_F(Pictures, TheBuilderGroupsRegionsByTheirColoursInOrder) {
+  Node& root = Node::Create("picture");
+  root.SetActive(false);
+  PuzzleHandler& builder = root.Add<PuzzleHandler>();
+  builder.m_IsCanvas = false;
+  builder.m_PartsHolder = root.AddChild("Parts");
+  builder.puzzleDatabase =
+      Import({Region("a", {"red"}, 2.5f), Region("Contour", {"black"}), Region("b", {"red", "blue"}),
+              Region("c", {"blue", "red"}), Region("no sprite", {"red"}, 3.5f)});
+  for (const char* name : {"Contour", "ared", "bred", "bblue", "cblue", "cred"}) {
+    PictureNodes::AddSprite(*builder.m_PartsHolder, name, Mesh::Create({{0, 0}, {1, 0}, {0, 1}}, {0, 1, 2}));
+  }
+  builder.InitPuzzleEditor();
+  Step();
+
+  EXPECT_FALSE(root.Get<PuzzleHandler>());
+  const Puzzle::Groups& groups = root.Get<Puzzle>()->colouringParts;
+  ASSERT_EQ(groups.size(), 3u);
+  ASSERT_EQ(groups[0].parts.size(), 2u);
+  EXPECT_EQ(groups[0].parts[0]->text->font_size, 2);
+  EXPECT_EQ(groups[0].parts[1]->text->font_size, 4);
+  EXPECT_EQ(groups[0].parts[0]->text->node().position(), Vec3(-336 + 65, 398 - 130, 0));
+
+  const SublayerPart& top = *groups[1].parts[0]->sublayerParts.front();
+  EXPECT_EQ(top.spriteRenderer->sorting_order, 2);
+  EXPECT_EQ(top.node().position(), Vec3(-336 + 195, 398, 0));
+  EXPECT_EQ(top.node().parent()->name(), "Mask of layer: bred");
+}
+
+TEST_F(Pictures, RenderersAreSortedAsOneAndPutBack) {
+  Node& figure = Node::Create("figure");
+  for (const int order : {5, 3, 9}) figure.AddChild("piece").Add<SpriteRenderer>().sorting_order = order;
+  const auto orders = [&figure] {
+    std::vector<int> all;
+    for (const auto& renderer : figure.GetAllInChildren<Renderer>()) all.push_back(renderer->sorting_order);
+    return all;
+  };
+  LayerController::SetOrderInLayer(figure, 10, LayerController::LayerDirection::Min);
+  EXPECT_EQ(orders(), (std::vector{12, 10, 16}));
+  LayerController::SetOrderInLayer(figure, 10, LayerController::LayerDirection::Max);
+  EXPECT_EQ(orders(), (std::vector{6, 4, 10}));
+  LayerController::SetInitialParams(figure);
+  EXPECT_EQ(orders(), (std::vector{5, 3, 9}));
+}
+
+TEST_F(Pictures, ATabletIsLargeAndNotSlender) {
+  using enum DeviceScreenUtils::DeviceType;
+  for (const auto& [pixels, dpi, type] :
+       {std::tuple{Size(1080, 1920), 400, Phone}, {{1536, 2048}, 264, Tablet}, {{1080, 2160}, 200, Phone}}) {
+    window().pixels = pixels;
+    window().dots_per_inch = dpi;
+    EXPECT_EQ(DeviceScreenUtils::GetDeviceType(), type) << pixels.x << "x" << pixels.y;
+  }
+}
+
+}  // namespace
+}  // namespace Tintaro
