@@ -4,12 +4,14 @@
 #include "framework/localization/localization_storage.h"
 #include "framework/runtime/pause_manager.h"
 #include "framework/scenes/scene_loader.h"
+#include "framework/services/application_info.h"
 #include "framework/ui/quality_settings_menu.h"
 
 namespace Klemo {
 
 void Install(Application& app) {
   AddFrameworkMenuExtensions();
+  ConstSettings::SetStoreListingSource(&AppStore::ApplicationInfo::GetListing);
   app.AddStartupHook(StartupPhase::BeforeFirstScene, &QualitySettingsMenu::ApplyStoredLevel);
   app.AddStartupHook(StartupPhase::BeforeFirstScene, &SceneManagement::SplashMovie::Play);
   app.AddStartupHook(StartupPhase::AfterFirstScene, &PauseManager::StaticAwake);

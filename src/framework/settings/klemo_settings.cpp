@@ -27,6 +27,10 @@ void Read(const Json& json, KlemoSettingsData& data) {
   ReadField(json, "ios_policy_url", data.ios_policy_url);
   ReadField(json, "android_terms_url", data.android_terms_url);
   ReadField(json, "ios_terms_url", data.ios_terms_url);
+  ReadField(json, "web_site_url", data.web_site_url);
+  ReadField(json, "android_store_url", data.android_store_url);
+  ReadField(json, "ios_store_url", data.ios_store_url);
+  ReadField(json, "ios_lookup_url", data.ios_lookup_url);
   ReadField(json, "click_btn_sound", data.click_btn_sound);
   ReadField(json, "audio_controller_debug", data.audio_controller_debug);
   ReadField(json, "audio_groups", data.audio_groups);

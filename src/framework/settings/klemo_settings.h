@@ -28,6 +28,11 @@ struct KlemoSettingsData {
   std::string ios_policy_url = "https://www.example.com/privacy_policy_appstore_oakmere.html";
   std::string android_terms_url = "https://www.example.com/terms_of_use_app.html";
   std::string ios_terms_url = "https://www.example.com/terms_of_use_appstore_oakmere.html";
+  std::string web_site_url = "https://www.example.com/";
+  // Where the stores' public pages are, each with a closing slash.
+  std::string android_store_url = "https://store.example.com/";
+  std::string ios_store_url = "https://apps.example.com/";
+  std::string ios_lookup_url = "https://lookup.example.com/";
 
   std::string click_btn_sound = "Button - Click";
   bool audio_controller_debug = false;
