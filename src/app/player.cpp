@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/install_game.h"
+#include "host/ads/local_mediation.h"
 #include "host/audio/openal_audio.h"
 #include "host/desktop/desktop_device.h"
 #include "host/desktop/frame_pacer.h"
@@ -35,6 +36,7 @@ void PrintEntry(const LogEntry& entry) {
 void PlugAdapters(const Options& options, std::shared_ptr<host::SdlWindow> window) {
   Plug<DevicePort>(std::make_shared<host::DesktopDevice>(options.facts));
   Plug<WindowPort>(std::move(window));
+  Plug<MediationPort>(std::make_shared<host::LocalMediation>());
   Plug<ImageCodecPort>(std::make_shared<host::SdlImageCodec>());
   Plug<FontPort>(std::make_shared<host::SystemFonts>());
   Plug<RendererPort>(std::make_shared<host::GlRenderer>());

@@ -55,6 +55,7 @@ Application& Simulator::PowerOn() {
   Plug<HttpPort>(network_);
   Plug<ArchivePort>(std::make_shared<ZipArchives>());
   Plug<JavaPort>(std::make_shared<DesktopJava>(facts().language));
+  Plug<MediationPort>(std::make_shared<LocalMediation>());
   Plug<ImageCodecPort>(std::make_shared<SdlImageCodec>());
   Plug<FontPort>(fonts_);
   Plug<RendererPort>(renderer_);
@@ -73,6 +74,8 @@ void Simulator::Kill() {
 }
 
 DesktopJava& Simulator::java() { return dynamic_cast<DesktopJava&>(GetPort<JavaPort>()); }
+
+LocalMediation& Simulator::adverts() { return dynamic_cast<LocalMediation&>(Mediation()); }
 
 void Simulator::Step(int frames) {
   for (int i = 0; i < frames; ++i) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ads/local_mediation.h"
 #include "host/graphics/offscreen_renderer.h"
 #include "host/graphics/system_fonts.h"
 #include "host/headless/headless_device.h"
@@ -41,6 +42,8 @@ class Simulator : public platform::Object {
   CurlHttp& network() { return *network_; }
   /// That of this launch.
   DesktopJava& java();
+  /// Also that of this launch.
+  LocalMediation& adverts();
   /// All that was logged, over every launch.
   std::vector<platform::LogEntry>& log() { return log_; }
 
