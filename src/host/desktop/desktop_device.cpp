@@ -37,6 +37,8 @@ std::string UserLanguage() {
 
 DeviceFacts DesktopDevice::DetectFacts() {
   return {.language = UserLanguage(),
+          .processor_count = SDL_GetCPUCount(),
+          .memory_megabytes = SDL_GetSystemRAM(),
           .shipped_folder = ShippedFolder(),
           .data_folder = XdgFolder("XDG_DATA_HOME", ".local/share"),
           .cache_folder = XdgFolder("XDG_CACHE_HOME", ".cache")};

@@ -31,6 +31,14 @@ struct DeviceFacts {
   std::string installer_name;
   std::string model = "Desktop";
   std::string operating_system = "Linux";
+  /// Of the platform layer.
+  std::string engine_version = "1.0";
+
+  // Each is 0 where the host cannot tell.
+  int processor_count = 0;
+  int processor_megahertz = 0;
+  int memory_megabytes = 0;
+  int graphics_memory_megabytes = 0;
 
   // Folders, without a closing slash.
   /// What the bake made; read-only.
