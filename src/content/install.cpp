@@ -2,21 +2,27 @@
 
 #include "content/finger.h"
 #include "content/init_scene.h"
+#include "content/painting/painting_scene.h"
+#include "content/painting/palette.h"
 #include "content/service_overlays.h"
 #include "finger_tutorial/finger_manager.h"
 #include "framework/ui/service_fade.h"
 #include "framework/ui/service_message.h"
 #include "framework/ui/warning_panel.h"
+#include "game/hud/color_button.h"
 
 namespace content {
 
 void Install(Application& app) {
   app.AddScene("InitScene", &BuildInitScene);
+  app.AddScene("Dorla", &BuildPaintingScene);
+  app.AddScene("Tutorial", &BuildTutorialScene);
 
   app.AddTemplate(Klemo::ServiceFade::kTemplate, &BuildFadeScreen);
   app.AddTemplate(Klemo::WarningPanel::kTemplate, &BuildWarningPanel);
   app.AddTemplate(Klemo::ServiceMessage::kTemplate, &BuildServiceMessage);
   app.AddTemplate(Klemo_Tutorials::FingerManager::kTemplatePath, &BuildFinger);
+  app.AddTemplate(Tintaro::ColorButton::kTemplate, &BuildColorButton);
 }
 
 }  // namespace content

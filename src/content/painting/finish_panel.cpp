@@ -1,0 +1,58 @@
+#include "content/painting/finish_panel.h"
+
+#include "content/widgets.h"
+#include "game/hud/basic_ui_buttons.h"
+#include "platform/graphics/particle_system.h"
+#include "platform/ui/particle_graphic.h"
+
+namespace content {
+
+using namespace theme;
+using namespace Tintaro;
+
+namespace {
+
+constexpr float kBottomBarHeight = 280;
+
+void AddConfetti(Node& finish) {
+  constexpr float kAboveTheScreen = 110;
+  constexpr float kHalfWidth = 480;
+
+  Node& node = Place(Group(finish, "Confetti"), kTop, {0, kAboveTheScreen}, {});
+  ParticleSystem& confetti = node.Add<ParticleSystem>();
+  confetti.sprite = LoadSprite("particles/confetti");
+  confetti.colors = {kSun, kCoral, kTeal, kPink, kBlue, kViolet, kLeaf};
+  confetti.play_on_active = true;
+  confetti.duration = 1.2f;
+  confetti.rate_per_second = 110;
+  confetti.area = {{-kHalfWidth, 0}, {kHalfWidth, 0}};
+  confetti.direction = {245, 295};
+  confetti.speed = {300, 800};
+  confetti.gravity = {0, -420};
+  confetti.drag = 1;
+  confetti.lifetime = {2, 3};
+  confetti.size = {18, 30};
+  confetti.rotation = {0, 360};
+  confetti.spin = {-400, 400};
+  node.Add<ParticleGraphic>();
+}
+
+}  // namespace
+
+Node& AddFinishPanel(const PaintingScene& stage, Action<> leave) {
+  AddConfetti(Hidden(stage.finish));
+
+  // It wipes the painting, so it stands well away from the buttons that a child presses next.
+  Node& top = Dock(Group(stage.finish, "Top Bar"), kTop, PaintingScene::kTopBarHeight);
+  Place(RoundButton(top, "Restart", "icons/restart", kCoral, kTouchSize), kRight, {-kMargin, 0}).on_click +=
+      {&stage.buttons, &BasicUIButtons::RestartPuzzle};
+
+  HorizontalLayoutGroup& bottom =
+      Dock(Row(stage.finish, "Bottom Bar", kSmallGap * 1.5f), kBottom, kBottomBarHeight);
+  Button& replay = RoundButton(bottom, "Replay", "icons/replay", kTeal);
+  replay.on_click += {&stage.buttons, &BasicUIButtons::AgainVideo};
+  RoundButton(bottom, "Home", "icons/home").on_click += std::move(leave);
+  return replay.node();
+}
+
+}  // namespace content
