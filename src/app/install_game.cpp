@@ -7,6 +7,7 @@
 #include "finger_tutorial/install.h"
 #include "framework/install.h"
 #include "game/install.h"
+#include "integrations/install.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ void InstallGame(platform::Application& application) {
   Klemo::ADS::Install(application);
   Klemo_Tutorials::Install(application);
   Tintaro::Install(application);
+  integrations::Install(application);
   content::Install(application);
 }
 

@@ -77,6 +77,8 @@ void Describe(CLI::App& command, Options& options) {
   command.add_flag_callback(
       "--offline", [&options] { options.facts.reachability = Reachability::NotReachable; },
       "Play without a network");
+  command.add_flag("--from-reminder", options.services.from_reminder,
+                   "Start as a tap on the daily reminder would");
   add("--settings", "FILE", &ReadSettings, "JSON to merge over the shipped settings, by their names");
 }
 

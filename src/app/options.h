@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "host/services/service_conditions.h"
 #include "platform/core/maths.h"
 #include "platform/ports/device.h"
 
@@ -12,6 +13,7 @@ namespace app {
 struct Options {
   platform::DeviceFacts facts;
   std::optional<platform::Size> screen;
+  host::ServiceConditions services{.threaded = true};
   /// A JSON object whose members are named after settings assets.
   std::string settings = "{}";
 };

@@ -14,6 +14,7 @@
 #include "host/graphics/system_fonts.h"
 #include "host/java/desktop_java.h"
 #include "host/network/curl_http.h"
+#include "host/services/local_services.h"
 #include "host/storage/sqlite_preferences.h"
 #include "host/storage/zip_archives.h"
 #include "platform/core/json.h"
@@ -43,7 +44,6 @@ void PlugAdapters(const Options& options, std::shared_ptr<host::SdlWindow> windo
   Plug<PreferencesPort>(std::make_shared<host::SqlitePreferences>(options.facts.data_folder));
   Plug<HttpPort>(std::make_shared<host::CurlHttp>(host::CurlHttp::Reach::Internet));
   Plug<ArchivePort>(std::make_shared<host::ZipArchives>());
-  Plug<JavaPort>(std::make_shared<host::DesktopJava>(options.facts.language));
   Plug<AudioPort>(host::OpenAlAudio::OpenSpeaker());
   if (!FindPort<AudioPort>()) Log::Info("There is no sound device, so the game is silent");
 }
@@ -70,6 +70,9 @@ void Play(const Options& options) {
   Log::OnEntry() += &PrintEntry;
   Random::Seed(std::random_device()());
   PlugAdapters(options, window);
+  const auto java = std::make_shared<host::DesktopJava>(options.facts.language);
+  Plug<JavaPort>(java);
+  const host::LocalServices services(options.services, *java);
   Resources::OverrideSettings(Json::parse(options.settings));
 
   InstallGame(application);

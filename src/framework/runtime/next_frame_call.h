@@ -17,9 +17,11 @@ class NextFrameCall final : public AgentObject<NextFrameCall> {
   /// However often it is called in a frame, the preferences are saved once.
   static void SavePrefs();
 
+  /// Only the main thread can create the service, so it calls this before it asks another for an answer.
+  static void EnsureService();
+
  private:
   static void Enqueue(Action<> action, bool only_once);
-  static void EnsureService();
 
   void OnAgentWake() override;
   void OnFrame() override;

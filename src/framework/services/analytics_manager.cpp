@@ -153,7 +153,14 @@ int game_mode() { return facade().game_mode; }
 void SetGameMode(int mode) { facade().game_mode = mode; }
 
 std::string ToString(const Value& value) {
-  return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+  const auto write = []<class T>(const T& held) {
+    if constexpr (std::is_same_v<T, std::monostate>) {
+      return std::string();
+    } else {
+      return fmt::format("{}", held);
+    }
+  };
+  return std::visit(write, value);
 }
 
 }  // namespace AnalyticsManager

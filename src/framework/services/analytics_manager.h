@@ -34,7 +34,8 @@ namespace AnalyticsManager {
 
 inline constexpr char kMessageField[] = "message";
 
-using Value = std::variant<int, std::int64_t, float, double, bool, std::string>;
+/// The last alternative is a field without a value.
+using Value = std::variant<int, std::int64_t, float, double, bool, std::string, std::monostate>;
 /// In the order in which they were given.
 using Fields = std::vector<std::pair<std::string, Value>>;
 

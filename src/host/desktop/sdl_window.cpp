@@ -55,6 +55,7 @@ Size FitDesktop() {
 KeyCode KeyOf(SDL_Keycode key) {
   if (key == SDLK_AC_BACK) return KeyCode::Escape;
   if (key == SDLK_KP_ENTER) return KeyCode::Return;
+  if (key == SDLK_HOME || key == SDLK_AC_HOME) return KeyCode::Home;
   return key <= SDLK_DELETE ? static_cast<KeyCode>(key) : KeyCode::None;
 }
 

@@ -59,6 +59,7 @@ Application& Simulator::PowerOn() {
   Plug<ImageCodecPort>(std::make_shared<SdlImageCodec>());
   Plug<FontPort>(fonts_);
   Plug<RendererPort>(renderer_);
+  services_ = std::make_unique<LocalServices>(conditions_, java());
   return *app_;
 }
 
@@ -70,6 +71,7 @@ void Simulator::Quit() {
 void Simulator::Kill() {
   if (!app_) return;
   device_->launched_at = device_->UtcNow();  // the next launch counts its frames from 0
+  services_.reset();
   app_.reset();
 }
 

@@ -12,6 +12,7 @@
 #include "host/headless/headless_device.h"
 #include "host/java/desktop_java.h"
 #include "host/network/curl_http.h"
+#include "host/services/local_services.h"
 #include "platform/application.h"
 #include "platform/core/log.h"
 #include "platform/ports/input.h"
@@ -44,6 +45,10 @@ class Simulator : public platform::Object {
   DesktopJava& java();
   /// Also that of this launch.
   LocalMediation& adverts();
+  /// How the outside services behave. They answer on a fixed frame unless they are told to use a thread.
+  ServiceConditions& services() { return conditions_; }
+  /// That of this launch.
+  ServiceWorker& service_worker() { return services_->worker(); }
   /// All that was logged, over every launch.
   std::vector<platform::LogEntry>& log() { return log_; }
 
@@ -99,7 +104,9 @@ class Simulator : public platform::Object {
   std::shared_ptr<SystemFonts> fonts_ = std::make_shared<SystemFonts>();
   std::shared_ptr<OffscreenRenderer> renderer_ = std::make_shared<OffscreenRenderer>();
   std::vector<platform::LogEntry> log_;
+  ServiceConditions conditions_;
   std::unique_ptr<platform::Application> app_;
+  std::unique_ptr<LocalServices> services_;
 };
 
 }  // namespace host

@@ -17,7 +17,8 @@ enum class KeyCode {
   Escape = 27,
   Space = 32,
   Delete = 127,
-  SecondaryButton = 256
+  SecondaryButton = 256,
+  Home = 278,
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
