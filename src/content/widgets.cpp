@@ -1,5 +1,6 @@
 #include "content/widgets.h"
 
+#include "audio/button_click_sound.h"
 #include "platform/core/log.h"
 #include "platform/graphics/sprite.h"
 
@@ -16,6 +17,7 @@ constexpr float kGlyphShare = 0.55f;
 constexpr float kSmallestFontShare = 0.55f;
 constexpr float kCheckBoxSide = 60;
 constexpr float kCheckBoxRim = 6;
+constexpr float kChoiceRim = 6;
 constexpr float kBarHeight = 32;
 
 Image& Glyph(Part button, std::string name, std::string_view icon, float button_side) {
@@ -31,6 +33,7 @@ Image& RoundFace(Part parent, std::string name, Color color, float width) {
 template <class Control>
 Control& AddControl(Graphic& face) {
   face.raycast_target = true;
+  face.node().Add<Klemo::ButtonClickSound>();
   return face.node().Add<Control>();
 }
 
@@ -124,12 +127,17 @@ Node& Dialogue(Part parent, std::string name, float width) {
   return HugHeight(column).node();
 }
 
-Button& Tappable(Graphic& face) { return AddControl<Button>(face); }
+Button& Tappable(Graphic& face) {
+  face.raycast_target = true;
+  return face.node().Add<Button>();
+}
+
+Button& Clicking(Graphic& face) { return AddControl<Button>(face); }
 
 Button& RoundButton(Part parent, std::string name, std::string_view icon, Color color, float width) {
   Image& face = RoundFace(parent, std::move(name), color, width);
   Glyph(face, "Icon", icon, width);
-  return Tappable(face);
+  return Clicking(face);
 }
 
 Button& WideButton(Part parent, std::string name, std::string text, std::string_view icon, Color color,
@@ -142,7 +150,7 @@ Button& WideButton(Part parent, std::string name, std::string text, std::string_
     around_words.left += glyph.rect().size().x + kSmallGap;
   }
   Stretch(ShrinkToFit(Label(face, "Label", std::move(text), kButtonFont, kWhite)), around_words);
-  return Tappable(face);
+  return Clicking(face);
 }
 
 Toggle& IconToggle(Part parent, std::string name, std::string_view on_icon, std::string_view off_icon,
@@ -171,6 +179,17 @@ Toggle& CheckBox(Part parent, std::string name, std::string text, float width) {
   toggle.graphic = Stretch(Picture(box, "Tick", "icons/check"), kCheckBoxRim);
   toggle.off_graphic = empty;
   toggle.target_graphic = box;
+  return toggle;
+}
+
+Toggle& Choice(Part parent, std::string name, Vec2 size) {
+  Image& rim = Resize(Picture(parent, std::move(name), "ui/rounded_large", kTrack), size);
+  Toggle& toggle = AddControl<Toggle>(rim);
+  toggle.graphic = Stretch(Picture(rim, "Chosen", "ui/rounded_large", kViolet));
+  Image& paper = Stretch(Picture(rim, "Paper", "ui/rounded_large", kPaper), kChoiceRim);
+  paper.detail_scale = 1 - kChoiceRim / paper.sprite->border.left;
+  toggle.target_graphic = paper;
+  toggle.SetGroup(parent->GetOrAdd<ToggleGroup>());
   return toggle;
 }
 

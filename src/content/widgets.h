@@ -35,8 +35,10 @@ Node& Panel(Part parent, std::string name, Vec2 size);
 /// A panel that stacks what it holds, and is as tall as that.
 Node& Dialogue(Part parent, std::string name, float width = theme::kDialogueWidth);
 
-/// Makes any graphic a button.
+/// Makes any graphic a silent button, for a component that has a sound of its own.
 Button& Tappable(Graphic& face);
+/// Makes it a button with the common click, which all the controls below have too.
+Button& Clicking(Graphic& face);
 /// Its white glyph is the child "Icon".
 Button& RoundButton(Part parent, std::string name, std::string_view icon, Color color = theme::kViolet,
                     float width = theme::kRoundButtonSize);
@@ -50,6 +52,8 @@ Toggle& IconToggle(Part parent, std::string name, std::string_view on_icon, std:
                    Color color = theme::kTeal);
 /// A box to tick, with its words in the child "Label". It starts off.
 Toggle& CheckBox(Part parent, std::string name, std::string text, float width);
+/// An empty card with a rim that lights up while it is chosen. Only one of a parent's choices is on.
+Toggle& Choice(Part parent, std::string name, Vec2 size);
 
 /// Returns the bar's fill, whose upper anchor sets its length. The track is its parent.
 Image& ProgressBar(Part parent, std::string name, float width, Color color = theme::kTeal,
