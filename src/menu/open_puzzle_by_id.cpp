@@ -1,0 +1,111 @@
+#include "menu/open_puzzle_by_id.h"
+
+#include "ads/ads_manager.h"
+#include "framework/devmenu/access_gate.h"
+#include "framework/devmenu/window_holder.h"
+#include "framework/ui/service_fade.h"
+#include "game/core/app_loader.h"
+#include "game/core/asset_bundle_loader.h"
+#include "platform/core/text.h"
+#include "platform/motion/tween.h"
+#include "platform/ui/layout_group.h"
+
+namespace Tintaro {
+namespace {
+
+/// Of game time, since the last tap.
+constexpr float kTapGapSeconds = 7;
+constexpr float kFadeInSeconds = 0.5f;
+
+constexpr int kCanvasOrder = -500;
+constexpr Rect kWindowAnchors = {{0.2f, 0.2f}, {0.8f, 0.8f}};
+constexpr float kControlSpacing = 10;
+
+}  // namespace
+
+void OpenPuzzleById::OnPointerClick(const PointerEventData&) {
+  pending_reset_.Kill();
+  if (++count_of_tap_ < m_NeededTaps) {
+    pending_reset_ = tween::DelayedCall(kTapGapSeconds, {this, &OpenPuzzleById::ResetCount});
+    return;
+  }
+  DrawEnterInterface();
+  ResetCount();
+}
+
+void OpenPuzzleById::DrawEnterInterface() {
+  ServiceFade::SetAlpha(1);
+  ServiceFade::ShowLoadingUI();
+  const std::string previous = Klemo::Utility::EnterEmptyScene(kScene);
+  WindowHolder::Open<AccessWindow>(m_Password, &ShowWindow, previous, /*destroy_on_success=*/true);
+  AdsManager::HideSmallBanner();
+  ServiceFade::HideLoadingUI();
+  ServiceFade::FadeScreen(0, kFadeInSeconds);
+}
+
+void OpenPuzzleById::ShowWindow(const std::string& back_scene) {
+  WindowHolder::Open<Hidden>(back_scene);
+  AdsManager::RefreshSmallBannerForCurrentScene();
+  ServiceFade::FadeScreen(0, kFadeInSeconds);
+}
+
+TesterWindow::TesterWindow(const std::string& name, std::string back_scene)
+    : CanvasConstructor(name, CreateCanvas(name, RenderMode::ScreenSpaceOverlay, kCanvasOrder)),
+      back_scene_(std::move(back_scene)) {
+  baseObject->rect().SetAnchors(kWindowAnchors.min, kWindowAnchors.max);
+  baseObject->Add<VerticalLayoutGroup>().spacing = kControlSpacing;
+}
+
+void TesterWindow::DestroyWindow() {
+  // It lives until the end of the frame, and the touch that ended an edit must not also press "Enter".
+  baseObject->parent()->SetActive(false);
+  Destroy(baseObject->parent());
+}
+
+void TesterWindow::LoadFirstScene() {
+  AdsManager::ResetLastInterstitialTime();
+  AppLoader::LoadLevel(back_scene_);
+}
+
+OpenPuzzleById::AccessWindow::AccessWindow(std::string code, Action<const std::string&> on_success,
+                                           std::string back_scene, bool destroy_on_success)
+    : TesterWindow("AccessWindow", std::move(back_scene)),
+      password_input_(AddInputField(*baseObject)),
+      code_(std::move(code)),
+      destroy_on_success_(destroy_on_success) {
+  OnSuccses += std::move(on_success);
+  password_input_->content_type = InputField::ContentType::Pin;
+  password_input_->on_end_edit += {this, [this](const std::string& text) { CheckValidPassword(text); }};
+  AddButton(*baseObject, "Enter", {this, [this] { CheckValidPassword(); }});
+  AddButton(*baseObject, "Cancel", {this, &AccessWindow::LoadFirstScene});
+}
+
+void OpenPuzzleById::AccessWindow::CheckValidPassword(const std::string& text) {
+  if (OnSuccses.empty() || !Klemo::Utility::MatchesAccessCode(code_, text)) return;
+  if (destroy_on_success_) DestroyWindow();
+  OnSuccses(back_scene());
+}
+
+OpenPuzzleById::Hidden::Hidden(std::string back_scene) : TesterWindow("HiddenWindow", std::move(back_scene)) {
+  const int count = AssetBundleLoader::countOfPuzzles();
+  AddLine(fmt::format("Доступних пазлів на сервері: {}", count));
+  AddLine("Максимальне id: " + (count > 0 ? std::to_string(count - 1) : "Нe доступно"));
+  puzzle_id_ = AddInputField(*baseObject);
+  puzzle_id_->content_type = InputField::ContentType::IntegerNumber;
+  puzzle_id_->text = "0";
+  AddButton(*baseObject, "Go Puzzle By Id", {this, &Hidden::PlayPuzzleById});
+  AddButton(*baseObject, "Cancel", {this, &Hidden::LoadFirstScene});
+}
+
+void OpenPuzzleById::Hidden::PlayPuzzleById() {
+  const int id = ParseNumber<int>(puzzle_id_->text).value_or(0);
+  AppLoader::LoadLevel(NameOf(AppLoader::globalSettings().gameSceneName), id, true);
+}
+
+void OpenPuzzleById::Hidden::AddLine(std::string words) {
+  Text& line = AddText(*baseObject, Placement());
+  line.text = std::move(words);
+  line.color = kWhite;
+}
+
+}  // namespace Tintaro

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+#include "framework/settings/klemo_settings.h"
+#include "framework/ui/canvas_constructor.h"
+#include "game/tintaro.h"
+#include "platform/motion/tween_handle.h"
+
+namespace Tintaro {
+
+/// A tester's way to any picture: ten taps on its node, then the access code, then the picture's id.
+class OpenPuzzleById final : public Component, public PointerClickReceiver {
+ public:
+  class AccessWindow;
+  class Hidden;
+
+  static constexpr char kScene[] = "HiddenLoad";
+
+  static void ShowWindow(const std::string& back_scene);
+
+  void OnPointerClick(const PointerEventData& event) override;
+  /// Replaces the active scene by an empty one that asks for the code.
+  void DrawEnterInterface();
+
+  int m_NeededTaps = 10;
+  std::string m_Password = KlemoSettings::settings().access_code;
+
+ private:
+  void ResetCount() { count_of_tap_ = 0; }
+
+  int count_of_tap_ = 0;
+  tween::Tween pending_reset_;
+};
+
+/// A column of controls in the middle of a canvas of its own. Open one with `WindowHolder`.
+class TesterWindow : public CanvasConstructor {
+ public:
+  void DestroyWindow();
+  /// Goes back to the scene that the tester came from, without an advert on the way.
+  void LoadFirstScene();
+
+ protected:
+  TesterWindow(const std::string& name, std::string back_scene);
+
+  const std::string& back_scene() const { return back_scene_; }
+
+ private:
+  std::string back_scene_;
+};
+
+/// Asks for the access code, and ignores a wrong one.
+class OpenPuzzleById::AccessWindow final : public TesterWindow {
+ public:
+  AccessWindow(std::string code, Action<const std::string&> on_success, std::string back_scene,
+               bool destroy_on_success);
+
+  void CheckValidPassword() { CheckValidPassword(password_input_->text); }
+  void CheckValidPassword(const std::string& text);
+
+  /// With the name of the scene to return to.
+  Event<const std::string&> OnSuccses;
+
+ private:
+  Ref<InputField> password_input_;
+  std::string code_;
+  bool destroy_on_success_;
+};
+
+/// Tells how many pictures there are, and opens one by its id.
+class OpenPuzzleById::Hidden final : public TesterWindow {
+ public:
+  explicit Hidden(std::string back_scene);
+
+  void PlayPuzzleById();
+
+ private:
+  void AddLine(std::string words);
+
+  Ref<InputField> puzzle_id_;
+};
+
+}  // namespace Tintaro
