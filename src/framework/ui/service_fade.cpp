@@ -23,11 +23,6 @@ struct Audience {
 
 void CallBack(const Action<>& callback) { CatchedException::Guard("Service Fade Callback", callback); }
 
-RoutineHandle Launch(Routine job) {
-  const RoutineHandle handle = CoroutineHandler::Start(std::move(job));
-  return handle.running() ? handle : RoutineHandle();
-}
-
 }  // namespace
 
 RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration, Action<> callback,
@@ -58,13 +53,7 @@ void ServiceFade::SetAlpha(float target_alpha) {
 
 void ServiceFade::FinishJob() {
   // A loop, because the callback may start another fade.
-  while (Instance() && Instance()->alpha_job_) {
-    KlemoDebug::SceneLoader.Warning(
-        "ServieFade ► The current dimming operation is interrupted to start a new one.");
-    const AlphaJob job = *std::exchange(Instance()->alpha_job_, std::nullopt);
-    job.routine.Stop();
-    CallBack(job.callback);
-  }
+  while (Instance() && Instance()->alpha_job_) Interrupt(Instance()->alpha_job_);
 }
 
 void ServiceFade::AddReceiver(Receiver receiver) {
@@ -99,6 +88,22 @@ void ServiceFade::SkipFade(float target, const Action<>& callback) {
   CallBack(callback);
 }
 
+RoutineHandle ServiceFade::Launch(std::optional<Job>& job, Routine routine, Action<> callback) {
+  job = {.callback = std::move(callback)};
+  const RoutineHandle handle = CoroutineHandler::Start(std::move(routine));
+  if (!handle.running()) return {};
+  job->routine = handle;
+  return handle;
+}
+
+void ServiceFade::Interrupt(std::optional<Job>& job) {
+  KlemoDebug::SceneLoader.Warning(
+      "ServieFade ► The current dimming operation is interrupted to start a new one.");
+  const Job interrupted = *std::exchange(job, std::nullopt);
+  interrupted.routine.Stop();
+  CallBack(interrupted.callback);
+}
+
 Routine ServiceFade::RunAlpha(Ref<ServiceFade> fade, float target, float duration) {
   const Ref<CanvasGroup> group = fade->fade_group_;
   const float speed = Utils::CalcMultiplier(group->alpha, target, duration);
@@ -109,8 +114,7 @@ Routine ServiceFade::RunAlpha(Ref<ServiceFade> fade, float target, float duratio
   fade->Arrive(target, std::exchange(fade->alpha_job_, std::nullopt)->callback);
 }
 
-Routine ServiceFade::RunFill(Ref<ServiceFade> fade, float target, float duration, Action<> callback,
-                             bool loading_ui) {
+Routine ServiceFade::RunFill(Ref<ServiceFade> fade, float target, float duration, bool loading_ui) {
   const Ref<Image> image = fade->fill_image_;
   const float half = duration / 2;
   const float speed = image ? Utils::CalcMultiplier(image->fill_amount, target, half) : 0;
@@ -121,7 +125,7 @@ Routine ServiceFade::RunFill(Ref<ServiceFade> fade, float target, float duration
   }
   if (loading_ui && target > 0.5f) ShowLoadingUI();
   if (target > 0) co_yield WaitRealSeconds(half);
-  fade->Arrive(target, callback);
+  fade->Arrive(target, std::exchange(fade->fill_job_, std::nullopt)->callback);
 }
 
 void ServiceFade::OnAgentWake() {
@@ -132,8 +136,13 @@ void ServiceFade::OnAgentWake() {
   node().SetActive(false);
 }
 
+void ServiceFade::MakeWayForNewFade() {
+  // Left running, a sweep that clears the screen would lift the overlay in the middle of the new fade.
+  while (alpha_job_ || fill_job_) Interrupt(alpha_job_ ? alpha_job_ : fill_job_);
+}
+
 RoutineHandle ServiceFade::StartAlpha(float target, float duration, Action<> callback, Color color) {
-  FinishJob();
+  MakeWayForNewFade();
   fade_group_->SetEnabled(true);
   background_->SetEnabled(true);
   background_->color = color == kClear ? default_color_ : color;
@@ -146,19 +155,14 @@ RoutineHandle ServiceFade::StartAlpha(float target, float duration, Action<> cal
     node().SetActive(true);
   }
 
-  if (duration <= 0) {
-    fade_group_->alpha = target;
-    Arrive(target, callback);
-    return {};
-  }
-  alpha_job_ = {.callback = std::move(callback)};
-  const RoutineHandle job = Launch(RunAlpha(this, Clamp01(target), duration));
-  if (job) alpha_job_->routine = job;
-  return job;
+  if (duration > 0) return Launch(alpha_job_, RunAlpha(this, Clamp01(target), duration), std::move(callback));
+  fade_group_->alpha = target;
+  Arrive(target, callback);
+  return {};
 }
 
 RoutineHandle ServiceFade::StartFill(float target, float duration, Action<> callback, bool loading_ui) {
-  FinishJob();
+  MakeWayForNewFade();
   node().SetActive(true);
   fade_group_->SetEnabled(false);
   background_->SetEnabled(false);
@@ -170,7 +174,8 @@ RoutineHandle ServiceFade::StartFill(float target, float duration, Action<> call
 
   // An alpha fade that follows starts from what this one leaves.
   fade_group_->alpha = Clamp01(target);
-  if (duration > 0) return Launch(RunFill(this, Clamp01(target), duration, std::move(callback), loading_ui));
+  if (duration > 0)
+    return Launch(fill_job_, RunFill(this, Clamp01(target), duration, loading_ui), std::move(callback));
   if (fill_image_) fill_image_->fill_amount = Clamp01(target);
   Arrive(target, callback);
   return {};

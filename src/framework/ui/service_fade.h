@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/runtime/agent_object.h"
@@ -29,6 +30,7 @@ class IFadeCallbackReceiver {
 /// Covers the screen, in real time, by fading a colour in or by sweeping an image over it. Its template has a
 /// `CanvasGroup` and a graphic on the root; the root's children are the loading interface, and the first of
 /// them carries the image. Without the template every fade is skipped, but still calls back.
+/// So does a fade that is cut short by the next.
 class ServiceFade final : public AgentObject<ServiceFade> {
  public:
   using Receiver = InterfaceRef<IFadeCallbackReceiver>;
@@ -69,7 +71,7 @@ class ServiceFade final : public AgentObject<ServiceFade> {
   static void CallEventBecameFullyVisible();
 
  private:
-  struct AlphaJob {
+  struct Job {
     RoutineHandle routine;
     Action<> callback;
   };
@@ -78,14 +80,17 @@ class ServiceFade final : public AgentObject<ServiceFade> {
   static void TellReceivers(void (IFadeCallbackReceiver::*tell)());
   static void SetLoadingUI(bool shown);
   static void SkipFade(float target, const Action<>& callback);
+  /// The handle is empty if the routine ends in its first step.
+  static RoutineHandle Launch(std::optional<Job>& job, Routine routine, Action<> callback);
+  static void Interrupt(std::optional<Job>& job);
 
   // Static, because they run on the routine host and may outlive the overlay.
   static Routine RunAlpha(Ref<ServiceFade> fade, float target, float duration);
-  static Routine RunFill(Ref<ServiceFade> fade, float target, float duration, Action<> callback,
-                         bool loading_ui);
+  static Routine RunFill(Ref<ServiceFade> fade, float target, float duration, bool loading_ui);
 
   void OnAgentWake() override;
 
+  void MakeWayForNewFade();
   RoutineHandle StartAlpha(float target, float duration, Action<> callback, Color color);
   RoutineHandle StartFill(float target, float duration, Action<> callback, bool loading_ui);
   void Arrive(float target, const Action<>& callback);
@@ -94,7 +99,8 @@ class ServiceFade final : public AgentObject<ServiceFade> {
   Ref<Graphic> background_;
   Ref<Image> fill_image_;
   Color default_color_;
-  std::optional<AlphaJob> alpha_job_;
+  std::optional<Job> alpha_job_;
+  std::optional<Job> fill_job_;
 };
 
 }  // namespace Klemo
