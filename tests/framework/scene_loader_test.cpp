@@ -8,6 +8,7 @@
 #include "content/service_overlays.h"
 #include "framework/install.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/runtime/key_listener.h"
 #include "framework/scenes/loading_widgets.h"
 #include "framework/scenes/no_internet_plug.h"
 #include "framework/services/ads_interop.h"
@@ -98,6 +99,8 @@ class Job final : public LoadableObject {
   }
 
   float progress() const override { return Clamp01(spent_ / seconds_); }
+
+  void Abandon() { loadPrepared = false; }
 
   bool throws = false;
 
@@ -220,6 +223,16 @@ TEST_F(SceneLoaderTest, FallsBackToTheFirstSceneAndThenToTheNoConnectionPanel) {
   TakeLogged("is not in the build");
 }
 
+TEST_F(SceneLoaderTest, TheBackKeyIsIgnoredDuringATransition) {
+  OpenMenu();
+  KeyListener::OnKeyPressed() += [](KeyCode) { Journal::Note(Loader::GetCurrentSceneName()); };
+  Loader::SwitchToScene("Game");
+  Press(KeyCode::Escape);
+  Settle();
+  Press(KeyCode::Escape);
+  EXPECT_THAT(Journal::entries(), ElementsAre("Game"));
+}
+
 TEST_F(SceneLoaderTest, ObeysSettingsGivenAfterTheSwitch) {
   OpenMenu();
   const auto held = Loader::SwitchToScene("Game");
@@ -311,6 +324,24 @@ TEST_F(SceneLoaderTest, TheFillFadeAlsoClearsWhenItIsStoppedOrTakesNoTime) {
 
   Loader::SwitchToScene("Game", TransitionMethod::None);
   EXPECT_EQ(Settle(), "Game");
+}
+
+TEST_F(SceneLoaderTest, ASwitchWhileTheFillFadeStillClearsCoversTheScreenAgain) {
+  OpenMenu();
+  AddOffer<Offer>(-300, true);
+  for (const bool fills_again : {true, false}) {
+    SCOPED_TRACE(fills_again);
+    AdsInterop::SetChildrenAudience(true);
+    Loader::SwitchToScene("Game");
+    ASSERT_TRUE(RunUntil([] { return !Loader::IsLoadingLevel(); }));
+
+    AdsInterop::SetChildrenAudience(fills_again);
+    Loader::SwitchToScene("MainMenu")->AllowSceneActivation(false);
+    RunFor(3);
+    EXPECT_TRUE(Covered());
+    Loader::GetTransitionHandler()->AllowSceneActivation();
+    ASSERT_EQ(Settle(), "MainMenu");
+  }
 }
 
 TEST_F(SceneLoaderTest, AnOfferLeadsThroughItsSceneAndThenRestsForItsInterval) {
@@ -422,6 +453,17 @@ TEST_F(SceneLoaderTest, GoesOnAfterLoadablesThatThrow) {
   EXPECT_THAT(Journal::entries(), ElementsAre("running, covered false", "last, covered true"));
   EXPECT_EQ(TakeLogged("broken for good"), 1);
   EXPECT_EQ(TakeLogged("broken job"), 1);
+}
+
+TEST_F(SceneLoaderTest, StartsWorkAgainThatWasAbandonedWhileItWasWaitedFor) {
+  OpenMenu();
+  const auto job = std::make_shared<Job>("job", 2);
+  job->LoadOnZeroScene();
+  Loader::SwitchToScene("Game");
+  RunFor(1);
+  job->Abandon();
+  EXPECT_EQ(Settle(), "Game");
+  EXPECT_THAT(Journal::entries(), ElementsAre("job, covered false", "job, covered true"));
 }
 
 TEST_F(SceneLoaderTest, RunsALoadableOnlyForTheScenesThatNeedIt) {

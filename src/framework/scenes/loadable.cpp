@@ -44,6 +44,11 @@ Routine LoadableObject::WaitUntilDone(std::shared_ptr<const ILoadable> loadable)
   while (!loadable->isDone()) co_yield NextFrame();
 }
 
+Routine LoadableObject::WaitWhileWorking(std::shared_ptr<const LoadableObject> self) {
+  // Work that is abandoned will never be done. The wait list then asks again, which starts it anew.
+  while (self->loadPrepared && !self->isDone()) co_yield NextFrame();
+}
+
 Routine LoadableObject::DefaultLoader(std::shared_ptr<LoadableObject> self) {
   // A transition that is stopped cuts the work off, and the next one has to start it again, not wait for it.
   struct Attempt {
@@ -119,7 +124,7 @@ std::string LoadableObject::GetProgressBytesString() const {
 
 Routine LoadableObject::GetEnumerator() {
   loadMode = LoadMode::modeLoadForNextScene;
-  return loadPrepared ? WaitUntilDone(shared_from_this()) : DefaultLoader(shared_from_this());
+  return loadPrepared ? WaitWhileWorking(shared_from_this()) : DefaultLoader(shared_from_this());
 }
 
 OfferReply LoadableObject::TryShow(const std::string& current_scene, const std::string& target_scene) {

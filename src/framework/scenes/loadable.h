@@ -89,6 +89,7 @@ class LoadableObject : public Object,
   std::int64_t content_length = 0;
 
  private:
+  static Routine WaitWhileWorking(std::shared_ptr<const LoadableObject> self);
   static Routine DefaultLoader(std::shared_ptr<LoadableObject> self);
 
   std::string identifier_;
