@@ -69,8 +69,7 @@ bool HasValidCharacters(const std::string& name) {
   if (name.find_first_of(" :.") == name.npos) return true;
   KlemoDebug::Analytics.Error(
       "Invalid parameter name: Param names may only contain alphanumeric characters and underscores '_', and "
-      "must "
-      "start with an alphabetic character.\nName: {}",
+      "must start with an alphabetic character.\nName: {}",
       name);
   return false;
 }

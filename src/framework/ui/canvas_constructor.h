@@ -67,6 +67,8 @@ class CanvasConstructor : public Object {
   static Node& AddRectView(Node& parent, float contentHeight);
   static InputField& AddInputField(Node& parent);
 
+  RectTransform& baseTran() const { return baseObject->rect(); }
+
   /// The window's root, which covers its canvas.
   Ref<Node> baseObject;
 };

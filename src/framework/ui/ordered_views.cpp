@@ -32,8 +32,7 @@ void DropLostViews() {
     Erase(node.value);
     Log::Warning(
         "Ordered Views: The view with order {} was removed from memory before `this.RemoveView()` was "
-        "called.\n"
-        "Please check if you forgot to call `this.RemoveView()` in the view's life cycle.",
+        "called.\nPlease check if you forgot to call `this.RemoveView()` in the view's life cycle.",
         node.order);
   }
 }
@@ -115,6 +114,12 @@ bool IsVisibilityAny() { return stack().global_visible && !nodes().empty(); }
 int GetNextOrder() { return nodes().empty() ? 1 : nodes().front().order + 1; }
 
 const std::vector<ViewNode>& nodes() { return stack().nodes; }
+
+const ViewNode* topNode() { return nodes().empty() ? nullptr : &nodes().front(); }
+const ViewNode* lowestNode() { return nodes().empty() ? nullptr : &nodes().back(); }
+
+const ViewNode* ViewNode::up() const { return this == topNode() ? nullptr : this - 1; }
+const ViewNode* ViewNode::down() const { return this == lowestNode() ? nullptr : this + 1; }
 
 }  // namespace OrderedViewsManager
 

@@ -24,7 +24,14 @@ using View = InterfaceRef<IOrderedView>;
 /// As an order: one above the current top.
 inline constexpr int kOnTop = 0;
 
+/// An entry of the stack. A pointer to one holds until a view is added or removed.
 struct ViewNode {
+  /// Its neighbours; null at either end.
+  const ViewNode* up() const;
+  const ViewNode* down() const;
+  const ViewNode* Next() const { return up(); }
+  const ViewNode* Previous() const { return down(); }
+
   View value;
   int order = 0;
   /// What the view was told last.
@@ -42,6 +49,11 @@ int GetNextOrder();
 
 /// From the top down. Among equals, the one that was added later stands higher.
 const std::vector<ViewNode>& nodes();
+/// Null while there is no view.
+const ViewNode* topNode();
+const ViewNode* lowestNode();
+inline const ViewNode* last() { return topNode(); }
+inline const ViewNode* first() { return lowestNode(); }
 
 }  // namespace OrderedViewsManager
 
