@@ -81,6 +81,9 @@ TEST_F(OverlaysTest, OnlyTheViewsOfTheTopOrderShowAndNoneDuringAnAdvert) {
   banner.visible = true;
   OrderedViewsManager::AddView(&banner, -100);
   EXPECT_EQ(shown(), ".##.");
+  EXPECT_EQ(OrderedViewsManager::topNode()->down()->value.get(), &b);
+  EXPECT_EQ(OrderedViewsManager::lowestNode()->up()->value.get(), &a);
+  EXPECT_FALSE(OrderedViewsManager::topNode()->up() || OrderedViewsManager::lowestNode()->down());
   AdsInterop::SetFullscreenAdVisible(true);
   EXPECT_EQ(shown(), "....");
   AdsInterop::SetFullscreenAdVisible(false);
@@ -228,6 +231,16 @@ TEST_F(OverlaysTest, ADialogueIgnoresItsBlockerWhileOpeningAndClosesWhenCovered)
   EXPECT_FALSE(OrderedViewsManager::IsVisibilityAny());
 }
 
+TEST_F(OverlaysTest, ADialogueThatIsSwitchedOffWhileClosingComesBackClosed) {
+  DialoguePanel& panel = AddDialogue<SettingsPanel>();
+  panel.ShowPannel(true, false);
+  panel.ShowPannel(false);
+  panel.node().SetActive(false);
+  panel.node().SetActive(true);
+  RunFor(1);
+  EXPECT_FALSE(panel.blocker->active_self() || panel.pannel->node().active_self());
+}
+
 TEST_F(OverlaysTest, ThePausePanelFollowsEscapeAndKeepsTheScreenAwake) {
   PausePanel& panel = AddDialogue<PausePanel>();
   const int timeout = Device::sleep_timeout();
@@ -277,6 +290,22 @@ TEST_F(OverlaysTest, TheNetworkWaitClosesItsPanelWhenTheCallerGivesUp) {
   wanted = false;
   Step();
   EXPECT_FALSE(wait.running() || WarningPanel::IsShown());
+
+  const RoutineHandle stopped = CoroutineHandler::Start(NetworkReachabilityHandler::WaitAllowLoading());
+  Step(2);
+  ASSERT_TRUE(WarningPanel::IsShown());
+  stopped.Stop();
+  EXPECT_FALSE(WarningPanel::IsShown());
+}
+
+TEST_F(OverlaysTest, QuittingDuringANetworkWaitLogsNoError) {
+  facts().reachability = Reachability::NotReachable;
+  for (const bool on_scene : {false, true}) {
+    CoroutineHandler::Start(NetworkReachabilityHandler::WaitAllowLoading(), on_scene);
+    Step(2);
+    ASSERT_TRUE(WarningPanel::IsShown());
+    Launch();
+  }
 }
 
 }  // namespace

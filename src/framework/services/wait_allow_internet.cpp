@@ -1,6 +1,7 @@
 #include "framework/services/wait_allow_internet.h"
 
 #include "framework/localization/fixed_text.h"
+#include "platform/scene/scene.h"
 
 namespace Klemo {
 namespace {
@@ -28,6 +29,11 @@ void AskAboutWiFi(WarningPanel& panel) {
 
 WaitAllowInternet::WaitAllowInternet(Question IsStillWaitReachable, Question isDisplayDialog)
     : still_wait_(std::move(IsStillWaitReachable)), may_display_(std::move(isDisplayDialog)) {}
+
+WaitAllowInternet::~WaitAllowInternet() {
+  // At quit the panel goes down with its scene, and nothing is left to animate it away.
+  if (panel_ && panel_->node().scene().loaded()) ClosePanel();
+}
 
 std::string WaitAllowInternet::LangTextWaitNetworcConnection() {
   return FixedText("Waiting for network connection", "Ожидание сетевого подключения");

@@ -16,6 +16,8 @@ class WaitAllowInternet final : public Steps {
   using Question = std::function<bool()>;
 
   WaitAllowInternet(Question IsStillWaitReachable, Question isDisplayDialog);
+  /// A wait that is stopped takes its panel along: the player has no way to close it.
+  ~WaitAllowInternet() override;
 
   static std::string LangTextWaitNetworcConnection();
 

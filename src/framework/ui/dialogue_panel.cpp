@@ -8,7 +8,7 @@ namespace Klemo {
 void DialoguePanel::ShowPannel(bool show, bool use_tween) {
   pannel_visible_ = show;
   time_allow_blocker_ = Time::precise_unscaled_now() + anim_duration + Time::unscaled_delta();
-  show_routine_.Stop();
+  StopScaling();
   if (use_tween && node().active_in_hierarchy()) return TweenAnimation(show);
   NoTweenAction(show);
 }
@@ -28,6 +28,10 @@ void DialoguePanel::OnFirstFrame() {
 
 void DialoguePanel::OnActive() {
   if (blocker_click_) blocker_click_->click += {this, &DialoguePanel::OnBlockerTapped};
+  if (!show_routine_) return;
+  // It was switched off half-way in or out.
+  StopScaling();
+  NoTweenAction(isVisible());
 }
 
 void DialoguePanel::OnInactive() {
@@ -41,8 +45,9 @@ void DialoguePanel::TweenAnimation(bool show) {
 
   const Action<Vec3> set_scale = {this, [this](Vec3 scale) { pannel->node().SetLocalScale(scale); }};
   DoSmoothInstruction scaling(pannel->node().local_scale(), Vec3(show ? 1 : 0), anim_duration, set_scale);
+  scaling.SetUnscaleTime(true).OnComplete({this, [this] { show_routine_ = {}; }});
   if (!show) scaling.OnComplete({this, &DialoguePanel::Disappear});
-  show_routine_ = StartRoutine(scaling.SetUnscaleTime(true));
+  if (const RoutineHandle started = StartRoutine(scaling); started.running()) show_routine_ = started;
 }
 
 void DialoguePanel::NoTweenAction(bool show) {

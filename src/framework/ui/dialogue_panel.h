@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "framework/ui/click_handlers.h"
 #include "framework/ui/ordered_views.h"
 
@@ -41,6 +43,7 @@ class DialoguePanel : public Component, public IOrderedView {
 
  private:
   void OnBlockerTapped(const PointerEventData&);
+  void StopScaling() { std::exchange(show_routine_, {}).Stop(); }
   void Appear();
   void Disappear();
 
@@ -48,6 +51,7 @@ class DialoguePanel : public Component, public IOrderedView {
   Ref<PointerClickHandler> blocker_click_;
   /// Until this moment of unscaled time, a tap on the blocker is taken for a slip.
   double time_allow_blocker_ = 0;
+  /// Empty once the scaling has arrived.
   RoutineHandle show_routine_;
 };
 
