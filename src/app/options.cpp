@@ -29,15 +29,7 @@ void ReadData(const std::string& folder, Options& options) {
   options.facts.cache_folder = folder + "/cache";
 }
 
-void ReadScreen(const std::string& text, Options& options) {
-  const std::vector<std::string> sides = Split(ToLower(text), 'x');
-  const Size size(ParseNumber<int>(sides.front()).value_or(0), ParseNumber<int>(sides.back()).value_or(0));
-  if (sides.size() != 2 || size != glm::clamp(size, kMinSide, kMaxSide)) {
-    throw std::invalid_argument(
-        fmt::format("--screen takes WxH, each from {} to {}, not \"{}\"", kMinSide, kMaxSide, text));
-  }
-  options.screen = size;
-}
+void ReadScreen(const std::string& text, Options& options) { options.screen = ParseScreen(text); }
 
 void ReadPlatform(const std::string& text, Options& options) {
   for (const auto& [name, platform] : kPlatforms) {
@@ -83,6 +75,16 @@ void Describe(CLI::App& command, Options& options) {
 }
 
 }  // namespace
+
+Size ParseScreen(const std::string& text) {
+  const std::vector<std::string> sides = Split(ToLower(text), 'x');
+  const Size size(ParseNumber<int>(sides.front()).value_or(0), ParseNumber<int>(sides.back()).value_or(0));
+  if (sides.size() != 2 || size != glm::clamp(size, kMinSide, kMaxSide)) {
+    throw std::invalid_argument(
+        fmt::format("--screen takes WxH, each from {} to {}, not \"{}\"", kMinSide, kMaxSide, text));
+  }
+  return size;
+}
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   Options options{.facts = host::DesktopDevice::DetectFacts()};

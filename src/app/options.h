@@ -21,4 +21,7 @@ struct Options {
 /// Gives nothing if it has printed the help instead. Throws for a bad option, with a message of one line.
 std::optional<Options> ParseOptions(int argc, const char* const* argv);
 
+/// Reads "WxH". Throws, with a line for the user, if it cannot.
+platform::Size ParseScreen(const std::string& text);
+
 }  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "game/core/scenes.h"
+#include "host/headless/simulator.h"
+
+/// Test equipment that plays the real game, with its shipped content, by touches and keys alone. It may look
+/// at anything, as a player looks at the screen, but it calls nothing in the game.
+namespace playtest {
+
+using namespace platform;
+
+/// What every command is told.
+struct Setup {
+  std::string data_folder;
+  Size screen{720, 1280};
+};
+
+/// Why a run has failed.
+class Failure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// A simulated phone with the game on it. A tall one has a notch, and a squat one is a tablet.
+class Phone : public host::Simulator {
+ public:
+  explicit Phone(const Setup& setup);
+
+  /// Starts the game, quitting the one that runs first.
+  void Launch();
+
+  /// Throws a `Failure` if an error or an exception was logged since the last call.
+  void CheckLog();
+  /// Runs until `done`. Throws a `Failure` that names `what` if it is stuck, and checks the log.
+  void Await(std::string_view what, const std::function<bool()>& done, float seconds = 15);
+  /// Runs until `scene` is active and the fade has lifted.
+  void AwaitScene(Klemo::Scenes scene);
+
+  /// JSON that is laid over the shipped settings at each launch, as the player's --settings is.
+  std::string settings = "{}";
+};
+
+}  // namespace playtest
