@@ -26,6 +26,8 @@ struct PaintingScene {
   static constexpr float kTopBarHeight = 150;
   static constexpr float kBannerRoom = 104;
   static constexpr float kPaletteHeight = 156;
+  /// How far the trays behind the top bar and the palette reach out of it, so that only one edge shows.
+  static constexpr float kTrayOverhang = 200;
 
   /// The node layer that only the interface camera shows.
   static constexpr int kInterfaceLayer = 5;

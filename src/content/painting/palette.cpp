@@ -17,9 +17,6 @@ constexpr float kRingSide = 178;
 constexpr float kFaceSide = 142;
 constexpr float kNumberFont = 66;
 
-/// How far the tray reaches beyond the safe area, so that only its upper edge shows.
-constexpr float kTrayOverhang = 200;
-
 // The sizes and speeds of these two are in units of `ColorButton::ParticlesSize`.
 void BuildSplash(Node& node) {
   ParticleSystem& drops = node.Add<ParticleSystem>();
@@ -86,7 +83,9 @@ void BuildColorButton(Node& root) {
 Node& AddPalette(const PaintingScene& stage) {
   Node& view = Dock(Group(stage.in_game, "Palette"), kBottom, PaintingScene::kPaletteHeight,
                     PaintingScene::kBannerRoom);
-  Sheet(Stretch(Group(view, "Tray"), Padding{.bottom = -PaintingScene::kBannerRoom - kTrayOverhang}));
+  Sheet(Stretch(Group(view, "Tray"),
+                Padding{.bottom = -PaintingScene::kBannerRoom - PaintingScene::kTrayOverhang}),
+        "ui/card");
 
   HorizontalLayoutGroup& colours = Dock(Row(view, "Colours", 0), kLeft, 0);
   colours.padding = {.left = kGap, .right = kGap};

@@ -68,7 +68,11 @@ Node& AddRescaleButton(Node& bar, BasicUIButtons& buttons) {
 }  // namespace
 
 void AddTopBar(const PaintingScene& stage, Action<> leave) {
-  Node& bar = Dock(Group(stage.in_game, "Top Bar"), kTop, PaintingScene::kTopBarHeight);
+  constexpr float kHeight = PaintingScene::kTopBarHeight;
+  // Pinned by its middle, to which the booster buttons slide.
+  Node& bar = Dock(Group(stage.in_game, "Top Bar"), kTop, kHeight, kHeight / 2);
+  bar.rect().SetPivot(kCentre);
+  Sheet(Stretch(Group(bar, "Tray"), Padding{.top = -PaintingScene::kTrayOverhang}), "ui/card");
   Place(RoundButton(bar, "Back", "icons/back", kViolet, kTouchSize), kLeft, {kCornerMargin, 0}).on_click +=
       std::move(leave);
   AddBoosters(stage, bar);
