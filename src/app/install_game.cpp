@@ -8,6 +8,7 @@
 #include "framework/install.h"
 #include "game/install.h"
 #include "integrations/install.h"
+#include "menu/install.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void InstallGame(platform::Application& application) {
   Klemo_Tutorials::Install(application);
   Tintaro::Install(application);
   integrations::Install(application);
+  menu::Install(application);
   content::Install(application);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/finger.h"
 #include "content/init_scene.h"
+#include "content/no_internet_scene.h"
 #include "content/painting/painting_scene.h"
 #include "content/painting/palette.h"
 #include "content/service_overlays.h"
@@ -17,6 +18,7 @@ void Install(Application& app) {
   app.AddScene("InitScene", &BuildInitScene);
   app.AddScene("Dorla", &BuildPaintingScene);
   app.AddScene("Tutorial", &BuildTutorialScene);
+  app.AddScene("NoInternet", &BuildNoInternetScene);
 
   app.AddTemplate(Klemo::ServiceFade::kTemplate, &BuildFadeScreen);
   app.AddTemplate(Klemo::WarningPanel::kTemplate, &BuildWarningPanel);

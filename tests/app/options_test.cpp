@@ -22,6 +22,8 @@ app::Options Parse(const std::vector<std::string>& words) {
 
 TEST(Options, DescribeAnotherDevice) {
   EXPECT_TRUE(Parse({}).facts.mobile());
+  EXPECT_FALSE(Parse({}).services.from_reminder);
+  EXPECT_TRUE(Parse({"--from-reminder"}).services.from_reminder);
 
   const auto options = Parse({"--screen", "800x1280", "--platform", "iOS", "--language", "ru", "--offline"});
   EXPECT_EQ(options.screen, Size(800, 1280));

@@ -1,0 +1,30 @@
+#include "menu/application_focus_manager.h"
+
+#include "ads/ads_manager.h"
+#include "framework/runtime/delayed_call_handler.h"
+#include "framework/runtime/key_listener.h"
+#include "framework/services/wait_allow_internet.h"
+#include "platform/core/time.h"
+
+namespace Tintaro {
+
+void ApplicationFocusManager::OnWake() {
+  currentDate = initDate;
+  KeyListener::AddKey(KeyCode::Home, {this, &ApplicationFocusManager::KeyPressed});
+  NetworkReachabilityHandler::SetUseWiFiOnly(false);
+  node().MakePersistent();
+}
+
+void ApplicationFocusManager::OnApplicationFocus(bool focused) {
+  constexpr std::chrono::seconds kLongAbsence{30};
+  if (focused && currentDate != initDate && Device::Now() - currentDate > kLongAbsence) {
+    DelayedCallHandler::DelayedCall(&AdsManager::ShowInterstitial, Time::delta(), /*undestroyable=*/true);
+  }
+  currentDate = focused ? initDate : Device::Now();
+}
+
+void ApplicationFocusManager::KeyPressed(KeyCode key) {
+  if (key == KeyCode::Home) currentDate = initDate;
+}
+
+}  // namespace Tintaro
