@@ -268,8 +268,7 @@ Routine LoadAssetBundle::Request(int run) {
 LoadAssetBundle::Next LoadAssetBundle::Judge(const BundleRequest& request) {
   if (stalled_) return OnError("Timeout");
   if (request.response_code() == kNotFound) return OnNotFound(request);
-  if (request.cut_short()) return OnCutShort(request);
-  if (request.result() == HttpResult::Success) return OnDownloaded(request);
+  if (request.result() == HttpResult::Success || request.cut_short()) return OnDownloaded(request);
   if (AlternativeURL() && !isUsingAlternativeServer()) {
     UseAlternativeServer();
     return Next::RequestAtOnce;
@@ -298,6 +297,7 @@ LoadAssetBundle::Next LoadAssetBundle::OnCutShort(const BundleRequest& request) 
 
 LoadAssetBundle::Next LoadAssetBundle::OnDownloaded(const BundleRequest& request) {
   kLog.Log("Complete: {} Cached: {}", request.url(), cached_version_);
+  if (request.cut_short()) return OnCutShort(request);
   if (!request.bundle()) return OnError(fmt::format("Bundle is Null|Code:{}", request.response_code()));
   if (!cached_version_) {
     Report("Done");
@@ -369,9 +369,8 @@ void LoadAssetBundle::OnLoadDoneReturn(SharedBundle bundle) {
   load_operation_ = nullptr;
   if (bundle && on_load_done_.empty()) {
     kLog.Error(
-        "Load '{}' bundle has no receiver for OnComplete callback. Is left in memory permanently. It is "
-        "strongly "
-        "recommended to manage the downloaded AssetBundles for free resources.",
+        "Load '{}' bundle has no receiver for OnComplete callback. Is left in memory permanently. "
+        "It is strongly recommended to manage the downloaded AssetBundles for free resources.",
         bundle->name());
   }
   CallLoadDoneEvent(std::move(bundle));

@@ -127,9 +127,8 @@ std::optional<std::vector<Language>> GetAvailableInManifes(const SharedManifest&
   if (!manifest) {
     if (Device::facts().development_build) {
       KlemoDebug::AssetBundles.Warning(
-          "Main Asset Bundle Manifest are not found and added available languages skipped.\nAsset Bundle "
-          "with "
-          "main Manifest must be placed: {}",
+          "Main Asset Bundle Manifest are not found and added available languages skipped.\n"
+          "Asset Bundle with main Manifest must be placed: {}",
           LoadManifestBundle::GetMainManifestURL());
     }
     return std::nullopt;
