@@ -31,6 +31,7 @@ void FingerTutorial::Show() {
   if (!_activePrimitive) return;
   TakeFinger();
   _finger->Show();
+  _finger->Resume();
   _activePrimitive->Play();
   _isPlaying = true;
 }

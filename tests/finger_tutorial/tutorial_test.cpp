@@ -134,6 +134,40 @@ TEST_F(TutorialTest, OnlySomeStepsHonourUnscaledTime) {
   EXPECT_THAT(notes_, ElementsAre("wipe"));
 }
 
+TEST_F(TutorialTest, APauseHoldsADragButOnlyFreezesTheHandOfATap) {
+  FingerTutorial tap(TapStep::Create(kOrigin, false)->OnComplete(Note("tapped")));
+  FingerTutorial drag(
+      DragNDrop::Create(kOrigin, Vec3(1), 1)->OnPause(Note("paused"))->OnComplete(Note("dropped")));
+  tap.Play();
+  drag.Play();
+  RunFor(0.6f);
+  tap.Pause();
+  drag.Pause();
+  RunFor(3);
+  EXPECT_THAT(notes_, ElementsAre("paused", "tapped"));
+  EXPECT_EQ(drag.GetFinger()->skeleton->time_scale, 0);
+
+  drag.Show();
+  EXPECT_EQ(drag.GetFinger()->skeleton->time_scale, 1);
+  RunFor(3);
+  EXPECT_EQ(notes_.back(), "dropped");
+}
+
+TEST_F(TutorialTest, OnlySomeStepsFollowAParent) {
+  Node& parent = Node::Create("Parent");
+  const std::pair<FingerTutorial::Step, bool> cases[] = {
+      {Shake::Create(kOrigin)->SetParent(parent), true},
+      {DoubleTap::Create(kOrigin, false)->SetParent(parent), true},
+      {Circle::Create(kOrigin, RotationType::ClockWise)->SetParent(parent), false}};
+  for (const auto& [step, follows] : cases) {
+    FingerTutorial tutorial(step);
+    tutorial.Play();
+    parent.SetPosition(parent.position() + Vec3(1, 2, 0));
+    Step(2);
+    EXPECT_EQ(tutorial.GetFinger()->node().position(), follows ? parent.position() : kOrigin);
+  }
+}
+
 TEST_F(TutorialTest, SwipeChoosesItsAnimationByTheLongerAxis) {
   const std::pair<Vec3, std::string> cases[] = {
       {{1, 3, 0}, "Up"}, {{1, -3, 0}, "Down"}, {{-3, -1, 0}, "Left"}, {{2, 2, 0}, "Right"}};
