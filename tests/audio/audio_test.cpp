@@ -247,6 +247,20 @@ TEST_F(AudioTest, ASoundOnACallersSourceEndsWithThatSource) {
   EXPECT_FALSE(Effects().IsSoundPlayingAny());
 }
 
+TEST_F(AudioTest, ListenersCountTheirOwnSoundsAndCannotBreakTheGroup) {
+  const auto count_bell = [](std::string_view name, int& count) { count += name == "bell"; };
+  Effects().OnSoundPlayingRequest += count_bell;
+  Effects().OnStopSound += count_bell;
+  EXPECT_TRUE(Sound::IsSoundPlaying("bell"));
+  EXPECT_FALSE(Effects().IsSoundPlayingAny());
+  EXPECT_EQ(Sound::StopSound("bell"), 1);
+
+  Effects().OnStopSound += [](std::string_view, int&) { throw std::runtime_error("broken"); };
+  Sound::Play({"a", "b"}).Start();
+  EXPECT_EQ(Sound::StopSound("b"), 1);
+  EXPECT_EQ(TakeLogged("Audio group FX"), 1);
+}
+
 TEST_F(AudioTest, PitchFollowsTheTimeScaleUnlessTheSoundIgnoresThePause) {
   Effects().SetHandleTimeScale(true);
   const PlayingSound slowed = Sound::Play("long").Start();
