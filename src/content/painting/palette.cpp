@@ -24,9 +24,9 @@ void BuildSplash(Node& node) {
   drops.duration = ColorButton::ShakeDuration;
   drops.bursts = {{.count = 14}};
   drops.lifetime = ColorButton::ShakeDuration;
-  drops.speed = {10, 15};
-  drops.drag = 3;
-  drops.size = {0.4f, 0.75f};
+  drops.speed = {17, 24};
+  drops.drag = 6;
+  drops.size = {0.5f, 0.85f};
   drops.end_scale = 0.6f;
   node.Add<ParticleGraphic>();
 }

@@ -8,6 +8,8 @@
 #include "game/picture/layers.h"
 #include "game/picture/puzzle_handler.h"
 #include "game/util/render_camera.h"
+#include "game/util/small_helpers.h"
+#include "platform/motion/tween.h"
 
 namespace content {
 
@@ -25,10 +27,13 @@ constexpr Size kThumbnailPixels{400, 480};
 // In canvas units, at home.
 constexpr float kFrameWidth = 10;
 constexpr float kProbeRadius = 18;
-constexpr float kStripePeriod = 16;
+constexpr float kStripePeriod = 15;
 
-constexpr Color kHighlightGround = Color::Hex(0xE9E3FC);
-constexpr Color kHighlightStripe = Color::Hex(0xAE9CF0);
+/// In which the stripes drift on by one of them.
+constexpr float kStripeSeconds = 1.6f;
+
+constexpr Color kHighlightGround = Color::Hex(0xEDE7FF);
+constexpr Color kHighlightStripe = Color::Hex(0x987DF5);
 
 constexpr std::uint32_t Bit(int layer) { return 1u << layer; }
 
@@ -63,7 +68,10 @@ void AddFrame(Node& easel) {
   frame.Add<Canvas>(RenderMode::WorldSpace).sorting_order = -1;
   frame.SetLocalScale(kWorldPerUnit);
   frame.rect().SetSizeDelta(PaintingScene::kSheetSizeOnScreen + 2 * kFrameWidth);
-  Sheet(frame, "ui/rounded_small", kWhite).raycast_target = false;
+  Sheet(frame, "ui/rounded_small", kWhite);
+  // The shapes stop just short of each other; close up, paper would glint between them and their outline.
+  Image& ink = Hidden(Stretch(Plate(frame, "Ink", kInk), kFrameWidth));
+  frame.Add<StartActiveObject>()._objects = {ink.node()};
 }
 
 Node& AddPictureParent(Node& easel) {
@@ -82,7 +90,7 @@ std::shared_ptr<const Sprite> Bands(float width, float period, float slant) {
   const Rect sheet = Rect::Around({}, kSheetSize);
   std::vector<Vec2> corners;
   std::vector<std::uint32_t> triangles;
-  for (float y = sheet.min.y - slant; y < sheet.max.y; y += period) {
+  for (float y = sheet.min.y - slant - period; y < sheet.max.y; y += period) {
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(corners.size() + corner);
     corners.insert(corners.end(), {{sheet.min.x, y},
                                    {sheet.max.x, y + slant},
@@ -92,7 +100,8 @@ std::shared_ptr<const Sprite> Bands(float width, float period, float slant) {
   return Sprite::FromMesh(Mesh::Create(std::move(corners), std::move(triangles)));
 }
 
-/// Stripes, which no painted part has, and as a mesh, so that they are sharp at any zoom.
+/// Stripes, which no painted part has. They drift, so that even a tiny part catches the eye, and they are a
+/// mesh, so that they are sharp at any zoom.
 void AddHighlight(Node& easel) {
   const auto add = [&easel](std::string name, std::shared_ptr<const Sprite> sprite, Color color, int order) {
     SpriteRenderer& renderer = easel.AddChild(std::move(name)).Add<SpriteRenderer>();
@@ -101,10 +110,12 @@ void AddHighlight(Node& easel) {
     renderer.mask_interaction = MaskInteraction::VisibleInsideMask;
     renderer.SetSortingLayerName(kHighlightPattern);
     renderer.sorting_order = order;
+    return Ref(renderer.node());
   };
   constexpr float kPeriod = kStripePeriod * kWorldPerUnit;
   add("Highlight", Bands(kSheetSize.y, kSheetSize.y, 0), kHighlightGround, 0);
-  add("Stripes", Bands(kPeriod / 2, kPeriod, kSheetSize.x), kHighlightStripe, 1);
+  const Ref<Node> stripes = add("Stripes", Bands(kPeriod / 2, kPeriod, kSheetSize.x), kHighlightStripe, 1);
+  tween::LocalMoveY(*stripes, kPeriod, kStripeSeconds).SetEase(Ease::Linear).SetLoops(tween::kEndless);
 }
 
 void AddCaptureCamera(Node& easel) {
