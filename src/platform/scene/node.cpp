@@ -85,6 +85,10 @@ void Node::SetSiblingIndex(int index) {
   }
 }
 
+void Node::SortChildren(const std::function<int(const Node&)>& rank) {
+  std::ranges::stable_sort(children_, {}, [&rank](const auto& child) { return rank(*child); });
+}
+
 RectTransform& Node::rect() { return rect_ ? *rect_ : Add<RectTransform>(); }
 
 OwnedNodes& Node::siblings() const { return parent_ ? parent_->children_ : scene_->roots_; }

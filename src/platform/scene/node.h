@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,6 +84,8 @@ class Node final : public Object, public Transform {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(siblings().size())); }
+  /// Puts all the children in order of rank at once. Those of equal rank keep their order.
+  void SortChildren(const std::function<int(const Node&)>& rank);
 
   /// The node's rectangle, which is added if it has none.
   RectTransform& rect();
