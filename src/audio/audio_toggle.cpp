@@ -2,12 +2,17 @@
 
 #include "audio/audio_controller_base.h"
 #include "audio/vibration.h"
+#include "platform/core/static.h"
 #include "platform/scene/node.h"
 
 namespace Klemo::Audio {
 namespace {
 
 using Toggles = AudioToggle::Toggles;
+
+struct Choices {
+  bool music_silenced = false;
+};
 
 AudioStreamContainer& GroupOf(Toggles type) {
   if (type == Toggles::FX) return AudioControllerBase::GetGroup(AudioGroupSettings::FX);
@@ -16,6 +21,8 @@ AudioStreamContainer& GroupOf(Toggles type) {
 }
 
 }  // namespace
+
+bool AudioToggle::PlayerSilencedMusic() { return Static<Choices>::Get().music_silenced; }
 
 void AudioToggle::OnWake() {
   if (IsOffered()) {
@@ -40,6 +47,7 @@ void AudioToggle::OnValueChanged(bool silenced) {
     Vibration::SetEnabled(!silenced, true);
   } else {
     GroupOf(ToggleType).Mute(silenced, false);
+    if (ToggleType == Toggles::Music) Static<Choices>::Get().music_silenced = silenced;
   }
 }
 

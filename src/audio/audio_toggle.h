@@ -10,6 +10,9 @@ class AudioToggle final : public ToggleButton {
  public:
   enum class Toggles { MusicDeprecated, Sounds, Vibro, FX, Music, Voice };
 
+  /// Whether the player has switched the music off during this run.
+  static bool PlayerSilencedMusic();
+
   Toggles ToggleType = Toggles::MusicDeprecated;
 
  private:
