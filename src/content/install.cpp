@@ -2,6 +2,8 @@
 
 #include "content/finger.h"
 #include "content/init_scene.h"
+#include "content/menu/main_menu_scene.h"
+#include "content/menu/start_scene.h"
 #include "content/no_internet_scene.h"
 #include "content/painting/painting_scene.h"
 #include "content/painting/palette.h"
@@ -16,6 +18,8 @@ namespace content {
 
 void Install(Application& app) {
   app.AddScene("InitScene", &BuildInitScene);
+  app.AddScene("StartScene", &BuildStartScene);
+  app.AddScene("MainMenu", &BuildMainMenu);
   app.AddScene("Dorla", &BuildPaintingScene);
   app.AddScene("Tutorial", &BuildTutorialScene);
   app.AddScene("NoInternet", &BuildNoInternetScene);

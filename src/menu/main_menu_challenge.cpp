@@ -20,6 +20,13 @@ constexpr float kSuperStarScales[kSlots] = {1.1f, 1.3f, 1.5f};
 constexpr float kRewardStaySeconds = 2;
 constexpr float kRewardCloseSeconds = 0.1f;
 
+// The record numbers its slots from 1, and the menu's lists from 0.
+const std::string& NameIn(const SaveChallenge& challenge, int slot) { return challenge.name(slot + 1); }
+
+bool IsFinished(const SaveChallenge& challenge, int slot) {
+  return Preferences::HasKey(FinishedKey(NameIn(challenge, slot)));
+}
+
 void SetAllActive(const std::vector<Ref<Node>>& nodes, bool active) {
   for (const auto& node : nodes) node->SetActive(active);
 }
@@ -51,7 +58,7 @@ bool LineUpByGrade(PuzzleButtons& tiles) {
 void MainMenuLoader::RestoreChallenge() {
   m_SaveChallenge = SaveChallenge::Load();
   for (int slot = 0; m_SaveChallenge && slot < kSlots; ++slot) {
-    if (!gameButtons.contains(m_SaveChallenge->name(slot))) m_SaveChallenge.reset();
+    if (!gameButtons.contains(NameIn(*m_SaveChallenge, slot))) m_SaveChallenge.reset();
   }
   m_SaveChallenge ? InitChallenge() : GenerateChallenge();
 }
@@ -67,10 +74,14 @@ void MainMenuLoader::GenerateChallenge() {
 
   m_SaveChallenge = {.nameFirstPuzzle = candidates[0]->puzzle_name(),
                      .nameSecondPuzzle = candidates[1]->puzzle_name(),
-                     .nameThirdPuzzle = candidates[2]->puzzle_name()};
+                     .nameThirdPuzzle = candidates[2]->puzzle_name(),
+                     .task1 = 1,
+                     .task2 = 2,
+                     .task3 = 3,
+                     .currentReward = kChallengeLamps};
   // A picture that was finished and then restarted has to be finished again.
   for (int slot = 0; slot < kSlots; ++slot) {
-    Preferences::DeleteKey(SaveChallenge::StateKey(m_SaveChallenge->name(slot)));
+    Preferences::DeleteKey(FinishedKey(NameIn(*m_SaveChallenge, slot)));
   }
   m_SaveChallenge->Save();
 
@@ -88,7 +99,7 @@ void MainMenuLoader::ClearChallenge() {
       star->sprite = m_DefSprite;
       star->node().SetLocalScale(1);
     }
-    Preferences::DeleteKey(SaveChallenge::ShowingKey(slot));
+    Preferences::DeleteKey(SaveChallenge::SuperStarKey(slot + 1));
     m_ChallengeButtons[slot]->challangeCompleteIcon->SetActive(false);
   }
 }
@@ -122,7 +133,7 @@ void MainMenuLoader::InitChallenge() {
   ShowChallengePictures();
   for (int slot = 0; slot < kSlots; ++slot) {
     ShowStars(slot);
-    const bool finished = m_SaveChallenge->IsFinished(slot);
+    const bool finished = IsFinished(*m_SaveChallenge, slot);
     m_ChallengeButtons[slot]->challangeCompleteIcon->SetActive(finished);
     m_Complete[slot]->SetActive(finished);
   }
@@ -138,7 +149,7 @@ void MainMenuLoader::InitChallenge() {
 
 void MainMenuLoader::ShowChallengePictures() {
   for (int slot = 0; slot < kSlots; ++slot) {
-    const PuzzleButton& original = *gameButtons.at(m_SaveChallenge->name(slot));
+    const PuzzleButton& original = *gameButtons.at(NameIn(*m_SaveChallenge, slot));
     PuzzleButton& tile = *m_ChallengeButtons[slot];
     tile.imageButton->override_sprite = original.imageButton->sprite;
     tile.idPuzzleOnScene = original.idPuzzleOnScene;
@@ -148,7 +159,7 @@ void MainMenuLoader::ShowChallengePictures() {
 
 void MainMenuLoader::ShowStars(int slot) {
   const Images& stars = StarsOf(slot);
-  const int count = m_SaveChallenge->task(slot);
+  const int count = std::clamp<int>(m_SaveChallenge->task(slot + 1), 1, stars.size());
   for (int i = 0; i < count; ++i) stars.at(i)->SetEnabled(true);
   stars.at(count - 1)->sprite = m_SuperStar;
   stars.at(count - 1)->node().SetLocalScale(kSuperStarScales[slot]);
@@ -193,7 +204,7 @@ const MainMenuLoader::Images& MainMenuLoader::StarsOf(int slot) const {
 
 int MainMenuLoader::FinishedSlots() const {
   int finished = 0;
-  for (int slot = 0; m_SaveChallenge && slot < kSlots; ++slot) finished += m_SaveChallenge->IsFinished(slot);
+  for (int slot = 0; m_SaveChallenge && slot < kSlots; ++slot) finished += IsFinished(*m_SaveChallenge, slot);
   return finished;
 }
 

@@ -6,6 +6,7 @@
 #include "audio/audio_toggle.h"
 #include "game/core/app_loader.h"
 #include "game/core/audio_controller.h"
+#include "game/records/main_analytic.h"
 #include "menu/gallery/menu_tutorial.h"
 #include "menu/gallery/puzzle_buttons_manager.h"
 #include "platform/core/log.h"
@@ -15,8 +16,8 @@
 namespace Tintaro {
 namespace {
 
-/// The popularity list. With the painting scene's name and an index, a picture that is not started.
-constexpr char kRateKey[] = "Rate";
+/// With the painting scene's name and an index, the key of a picture that is not started.
+constexpr char kRememberedPrefix[] = "Rate";
 constexpr int kRememberedPictures = 3;
 
 void PlayMusic() {
@@ -89,7 +90,7 @@ void MainMenuLoader::DefaultSorting() {
   m_CompletedButtons.assign(m_PuzzleButtons.begin() + next, m_PuzzleButtons.end());
 
   m_InProgressText->text = std::to_string(m_InProgressButtons.size());
-  GenerateRatings(Preferences::GetString(kRateKey));
+  GenerateRatings(Preferences::GetString(MainAnalytic::kPopularityKey));
 }
 
 void MainMenuLoader::GenerateRatings(std::string_view text) {
@@ -127,7 +128,7 @@ void MainMenuLoader::Swap(const PuzzleButton& first, const PuzzleButton& second)
 }
 
 void MainMenuLoader::GenerateNonProgres() {
-  const std::string prefix = kRateKey + NameOf(AppLoader::globalSettings().gameSceneName);
+  const std::string prefix = kRememberedPrefix + NameOf(AppLoader::globalSettings().gameSceneName);
   for (int i = 0; i < kRememberedPictures && i < std::ssize(m_NotStartedButtons); ++i) {
     Preferences::SetInt(prefix + std::to_string(i), m_NotStartedButtons[i]->idPuzzleOnScene);
   }

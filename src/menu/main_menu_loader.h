@@ -17,6 +17,8 @@ class MainMenuLoader final : public Component {
  public:
   using Images = std::vector<Ref<Image>>;
 
+  static constexpr int kChallengeLamps = 20;
+
   /// The gallery's tiles, by the names of their pictures.
   std::unordered_map<std::string, Ref<PuzzleButton>> gameButtons;
   PuzzleButtons m_ChallengeButtons;

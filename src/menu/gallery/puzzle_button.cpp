@@ -41,9 +41,7 @@ Action<int> PuzzleButton::OpenHandler() {
   return {this, static_cast<void (PuzzleButton::*)(int)>(&PuzzleButton::PuzzleOpen)};
 }
 
-std::string PuzzleButton::puzzle_name() const {
-  return SaveChallenge::PuzzleName(PaintingScene(), idPuzzleOnScene);
-}
+std::string PuzzleButton::puzzle_name() const { return PictureName(PaintingScene(), idPuzzleOnScene); }
 
 void PuzzleButton::Init() {
   m_Grade = CalculateGrade(filter);

@@ -1,0 +1,30 @@
+#include "content/menu/main_menu_scene.h"
+
+#include "content/menu/challenge_card.h"
+#include "content/menu/gallery.h"
+#include "content/menu/gift.h"
+#include "content/menu/header.h"
+#include "game/core/scene_sounds.h"
+#include "menu/open_stars.h"
+
+namespace content {
+
+void BuildMainMenu(Scene& scene) {
+  MainCamera(scene);
+  Node& canvas = ScreenCanvas(scene, "Canvas");
+  Backdrop(canvas);
+  Node& safe_area = SafeArea(canvas);
+
+  Node& logic = scene.AddRoot("Menu");
+  logic.Add<Tintaro::InitMainMenuVolume>();
+  auto& loader = logic.Add<Tintaro::MainMenuLoader>();
+  auto& grades = logic.Add<ColouringOpenStarsModule::ColouringOpenStarsController>();
+  grades.m_OpenStarChallengePanel = Group(safe_area, "GradeStars");
+
+  const MenuHeader header = AddMenuHeader(safe_area);
+  AddGallery(safe_area, loader);
+  AddGift(canvas, header.gift_place);
+  AddChallengeReward(canvas, loader);
+}
+
+}  // namespace content
