@@ -72,7 +72,10 @@ Node& WavingDorla(Part parent, float scale) {
 }
 
 ParticleSystem& Burst(Part parent, std::string name, std::string_view sprite, int count, float delay) {
-  Node& node = Resize(Group(parent, std::move(name)), {});
+  return AddBurst(Resize(Group(parent, std::move(name)), {}), sprite, count, delay);
+}
+
+ParticleSystem& AddBurst(Node& node, std::string_view sprite, int count, float delay) {
   ParticleSystem& burst = node.Add<ParticleSystem>();
   burst.sprite = LoadSprite(sprite);
   burst.duration = delay + 0.1f;

@@ -18,6 +18,8 @@ Image& Rays(Part parent, float size, Color color);
 /// Dorla, who waves and then idles. The node is between her feet.
 Node& WavingDorla(Part parent, float scale);
 /// One burst, `delay` seconds after it is played.
+ParticleSystem& AddBurst(Node& node, std::string_view sprite, int count, float delay = 0);
+/// The same on a node of its own.
 ParticleSystem& Burst(Part parent, std::string name, std::string_view sprite, int count, float delay = 0);
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/menu/filters.h"
 #include "content/menu/header.h"
 #include "content/menu/tiles.h"
+#include "game/util/particles_pool.h"
 #include "menu/gallery/colouring_main_menu.h"
 #include "menu/gallery/puzzle_buttons_manager.h"
 #include "platform/ports/preferences.h"
@@ -105,6 +106,12 @@ Node& AddNothingHere(Node& page) {
   return Hidden(hint).node();
 }
 
+ParticlesPool& AddSparklePool(Node& parent) {
+  auto& pool = Group(parent, "Sparkles").Add<ParticlesPool>();
+  pool.particleTemplate = [](Node& node) { AddBurst(node, "particles/sparkle", 12); };
+  return pool;
+}
+
 TutorialButton& AddTiles(Node& grid, const std::vector<CatalogueEntry>& pictures, bool first_run) {
   TutorialButton& tutorial = TutorialTile(grid);
   for (const CatalogueEntry& picture : pictures) {
@@ -138,6 +145,7 @@ void AddGallery(Node& safe_area, MainMenuLoader& loader) {
   loader.m_TutorialButton = AddTiles(grid, pictures, first_run).node();
   dressing.tiles = grid.Add<PuzzleButtonsManager>();
   dressing.tiles->_scrollRect = scroll;
+  dressing.tiles->_particlesPool = AddSparklePool(safe_area);
 
   auto& tutorial = scroll.node().Add<TutorialMenuManager>();
   tutorial.m_TutorialPosition = loader.m_TutorialButton;

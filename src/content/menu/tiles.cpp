@@ -108,7 +108,7 @@ PuzzleButton& ChallengeTile(Part parent, std::string name, float width, Color co
 
 std::string CategoryIcon(Tintaro::FilterImage category) {
   std::string sprite = "categories/";
-  for (const unsigned char letter : NameOf(category)) {
+  for (const unsigned char letter : Klemo::NameOf(category)) {
     if (std::isupper(letter) && sprite.back() != '/') sprite += '_';
     sprite += static_cast<char>(std::tolower(letter));
   }
