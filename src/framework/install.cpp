@@ -5,6 +5,7 @@
 #include "framework/runtime/pause_manager.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/services/application_info.h"
+#include "framework/services/in_app_update.h"
 #include "framework/ui/quality_settings_menu.h"
 
 namespace Klemo {
@@ -13,6 +14,7 @@ void Install(Application& app) {
   AddFrameworkMenuExtensions();
   ConstSettings::SetStoreListingSource(&AppStore::ApplicationInfo::GetListing);
   app.AddStartupHook(StartupPhase::BeforeFirstScene, &QualitySettingsMenu::ApplyStoredLevel);
+  app.AddStartupHook(StartupPhase::BeforeFirstScene, &Services::InAppUpdate::Init);
   app.AddStartupHook(StartupPhase::BeforeFirstScene, &SceneManagement::SplashMovie::Play);
   app.AddStartupHook(StartupPhase::AfterFirstScene, &PauseManager::StaticAwake);
   app.AddStartupHook(StartupPhase::AfterFirstScene, &Initialize::DOTweenInit::InitDefault);

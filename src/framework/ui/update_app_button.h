@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/klemo.h"
+#include "framework/services/in_app_update.h"
 #include "platform/scene/node.h"
 
 namespace Klemo {
@@ -8,7 +8,7 @@ namespace Klemo {
 /// Hides a scene's update button: updates are offered by the store at start-up.
 class UpdateAppButton final : public Component {
  private:
-  void OnWake() override { node().SetActive(false); }
+  void OnWake() override { node().SetActive(CheckVersionModule::IsAvailableUpdateApp()); }
 };
 
 }  // namespace Klemo

@@ -1,6 +1,7 @@
 #include "host/services/local_services.h"
 
 #include "host/java/desktop_notifications.h"
+#include "host/java/desktop_store.h"
 #include "host/services/local_analytics.h"
 #include "host/services/local_attribution.h"
 #include "host/services/local_remote_values.h"
@@ -18,6 +19,8 @@ LocalServices::LocalServices(const ServiceConditions& conditions, DesktopJava& j
   Plug<AttributionPort>(std::make_shared<LocalAttribution>(conditions, *worker_));
   Plug<InstallReferrerPort>(std::make_shared<LocalInstallReferrer>(conditions, *worker_));
   java.Register(std::make_shared<DesktopNotifications>(conditions));
+  java.Register(std::make_shared<DesktopReview>(conditions, *worker_));
+  java.Register(std::make_shared<DesktopUpdate>(conditions, *worker_));
 }
 
 }  // namespace host
