@@ -7,12 +7,15 @@
 #include "content/no_internet_scene.h"
 #include "content/painting/painting_scene.h"
 #include "content/painting/palette.h"
+#include "content/rate_me/rate_me_dialogue.h"
 #include "content/service_overlays.h"
 #include "finger_tutorial/finger_manager.h"
 #include "framework/ui/service_fade.h"
 #include "framework/ui/service_message.h"
 #include "framework/ui/warning_panel.h"
 #include "game/hud/color_button.h"
+#include "integrations/rate_me/rate_me_module.h"
+#include "integrations/rate_me/rate_me_offer.h"
 
 namespace content {
 
@@ -23,12 +26,14 @@ void Install(Application& app) {
   app.AddScene("Dorla", &BuildPaintingScene);
   app.AddScene("Tutorial", &BuildTutorialScene);
   app.AddScene("NoInternet", &BuildNoInternetScene);
+  app.AddScene(RateMePlugin::RateMeOffer::kScene, &BuildRateMeScene);
 
   app.AddTemplate(Klemo::ServiceFade::kTemplate, &BuildFadeScreen);
   app.AddTemplate(Klemo::WarningPanel::kTemplate, &BuildWarningPanel);
   app.AddTemplate(Klemo::ServiceMessage::kTemplate, &BuildServiceMessage);
   app.AddTemplate(Klemo_Tutorials::FingerManager::kTemplatePath, &BuildFinger);
   app.AddTemplate(Tintaro::ColorButton::kTemplate, &BuildColorButton);
+  app.AddTemplate(RateMePlugin::RateMeModule::kTemplate, &BuildRateMeCanvas);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/painting/finish_panel.h"
 
+#include "content/rate_me/invitations.h"
 #include "content/widgets.h"
 #include "game/hud/basic_ui_buttons.h"
 #include "platform/graphics/particle_system.h"
@@ -13,6 +14,8 @@ using namespace Tintaro;
 namespace {
 
 constexpr float kBottomBarHeight = 280;
+constexpr Vec2 kInvitationSize{146, 126};
+constexpr float kInvitationScale = 0.7f;
 
 void AddConfetti(Node& finish) {
   constexpr float kAboveTheScreen = 110;
@@ -46,6 +49,10 @@ Node& AddFinishPanel(const PaintingScene& stage, Action<> leave) {
   Node& top = Dock(Group(stage.finish, "Top Bar"), kTop, PaintingScene::kTopBarHeight);
   Place(RoundButton(top, "Restart", "icons/restart", kCoral, kTouchSize), kRight, {-kMargin, 0}).on_click +=
       {&stage.buttons, &BasicUIButtons::RestartPuzzle};
+  if (!stage.is_tutorial) {
+    AddFinishInvitation(Place(Group(top, "Invitation"), kLeft, {kMargin, 0}, kInvitationSize),
+                        kInvitationScale);
+  }
 
   HorizontalLayoutGroup& bottom =
       Dock(Row(stage.finish, "Bottom Bar", kSmallGap * 1.5f), kBottom, kBottomBarHeight);
