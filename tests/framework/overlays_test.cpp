@@ -3,6 +3,8 @@
 #include "content/install.h"
 #include "content/widgets.h"
 #include "framework/localization/languages.h"
+#include "framework/localization/localization_manager.h"
+#include "framework/localization/localization_storage.h"
 #include "framework/runtime/coroutine_handler.h"
 #include "framework/services/ads_interop.h"
 #include "framework/services/wait_allow_internet.h"
@@ -21,12 +23,14 @@ constexpr Vec2 kOutsideThePanel{20, 20};
 class OverlaysTest : public support::AppTest {
  protected:
   void SetUp() override {
-    Configure("ProjectSettings", R"({"locale_text_format": "none"})");
+    Configure("ProjectSettings", R"({"locale_text_format": "none", "asset_bundle_storage_enabled": false})");
     Launch();
     Step();
   }
 
   void Install(Application& app) override {
+    // The buttons click, and their sound is looked up in the storage that start-up makes from the resources.
+    app.AddStartupHook(StartupPhase::AfterFirstScene, &Localization::InitLocalization::Init);
     if (with_templates_) content::Install(app);
     if (!with_templates_) app.AddScene("Bare", [](Scene&) {});
   }
@@ -193,7 +197,7 @@ TEST_F(OverlaysTest, AWarningPanelClosesByItselfInRealTime) {
 }
 
 TEST_F(OverlaysTest, TheUpdatePanelSpeaksRussianAndOpensTheStoreWithoutClosing) {
-  facts().language = "Russian";
+  LocalizationManager::SetLanguage(Language::Russian);
   WarningPanel& panel = WarningPanel::ShowUpdateApplication();
   EXPECT_EQ(panel.title->text, "Вышло важное обновление!");
   RunFor(0.5f);

@@ -208,7 +208,7 @@ TEST_F(Painting, PinchingShowsTheNumbersAndAllowsPanningUntilTheCameraIsHomeAgai
   Pinch(middle(), 10, 600);
   EXPECT_EQ(zoom(), CameraTouchZoom::kMinOrtho);
 
-  Pinch(middle(), 600, 0);
+  Pinch(middle(), 600, 10);
   RunFor(0.5f);
   EXPECT_FLOAT_EQ(zoom(), home);
   EXPECT_EQ(Vec2(camera.position()), Vec2(0));
