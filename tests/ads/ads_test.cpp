@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include "ads/ads_manager.h"
+#include "ads/banner_lifecycle.h"
+#include "ads/install.h"
+#include "ads/interstitial_offers.h"
+#include "content/init_scene.h"
+#include "content/service_overlays.h"
+#include "framework/install.h"
+#include "framework/scenes/scene_loader.h"
+#include "framework/services/ads_interop.h"
+#include "framework/ui/service_fade.h"
+#include "framework/ui/service_message.h"
+#include "framework/ui/warning_panel.h"
+#include "platform/core/time.h"
+#include "platform/ports/preferences.h"
+#include "support/app_test.h"
+
+namespace Klemo::ADS {
+namespace {
+
+using SceneManagement::SceneLoaderBase;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// No interstitial may follow the menu.
+class Between final : public Core::InterstitialAdsBaseOffer {
+ public:
+  SceneSet ScenesList() const override { return {"MainMenu"}; }
+};
+
+class AdsTest : public support::AppTest {
+ protected:
+  AdsTest() {
+    Configure("ProjectSettings",
+              R"({"first_scene_name": "MainMenu", "asset_bundle_storage_enabled": false})");
+  }
+
+  void Install(Application& app) override {
+    Klemo::Install(app);
+    ADS::Install(app);
+    app.AddScene("InitScene", &content::BuildInitScene);
+    app.AddTemplate(ServiceFade::kTemplate, &content::BuildFadeScreen);
+    app.AddTemplate(ServiceMessage::kTemplate, &content::BuildServiceMessage);
+    app.AddTemplate(WarningPanel::kTemplate, &content::BuildWarningPanel);
+    for (const char* name : {"MainMenu", "Dorla", "Game"}) app.AddScene(name, [](Scene&) {});
+  }
+
+  /// Launches into the menu, and listens to the advert manager.
+  void OpenMenu() {
+    Launch();
+    Step();  // the first transition starts a frame later
+    ASSERT_EQ(Settle(), "MainMenu");
+    const auto note = [this](const char* what) {
+      return Action<>{this, [this, what] { heard.push_back(what); }};
+    };
+    AdsManager::OnInterstitialShown() += note("interstitial shown");
+    AdsManager::OnInterstitialClosed() += note("interstitial closed");
+    AdsManager::OnRewardedShown() += note("rewarded shown");
+    AdsManager::OnRewardedComplete() += note("rewarded complete");
+    AdsManager::OnRewardedClosed() += note("rewarded closed");
+  }
+
+  /// Also waits for the mediation and lets its adverts load.
+  void OpenMenuWithAdverts() {
+    OpenMenu();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(AdsManager::current()); }));
+    RunFor(2);
+  }
+
+  std::string Settle() {
+    EXPECT_TRUE(RunUntil([] {
+      const auto fade = ServiceFade::Instance();
+      return !SceneLoaderBase::IsLoadingLevel() && (!fade || !fade->node().active_self());
+    }));
+    return SceneLoaderBase::GetCurrentSceneName();
+  }
+
+  std::string Visit(const std::string& scene) {
+    SceneLoaderBase::SwitchToScene(scene);
+    return Settle();
+  }
+
+  /// Waits for the card's countdown, and closes it.
+  void CloseCard(float after_seconds) {
+    ASSERT_TRUE(adverts().card());
+    RunFor(after_seconds);
+    Tap(adverts().card()->close_button());
+    Step(2);
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(AdsTest, BeforeTheMediationStartsEveryCallerStillHearsBack) {
+  OpenMenu();
+  EXPECT_FALSE(AdsManager::current());
+  AdsManager::ShowInterstitial();
+  EXPECT_FALSE(AdsManager::ShowRewardedVideoAd());
+  EXPECT_THAT(heard, IsEmpty());
+  Step();
+  EXPECT_THAT(heard, ElementsAre("interstitial closed", "rewarded closed"));
+  EXPECT_EQ(TakeLogged("failed: Ads Manager bridge not created"), 2);
+  EXPECT_FALSE(AdsInterop::isFullscreenAdVisible());
+
+  // It starts after five seconds of game time, tagged for children, and holds interstitials back a while.
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(AdsManager::current()); }));
+  EXPECT_NEAR(Time::now(), AdsManager::kStartDelaySeconds, 0.1f);
+  EXPECT_TRUE(AdsInterop::isChildrenAudience());
+  RunFor(2);
+  EXPECT_TRUE(AdsManager::IsAdReady(AdKind::Rewarded));
+  EXPECT_FALSE(AdsManager::IsAdReady(AdKind::Interstitial));
+  AdsManager::ShowInterstitial();
+  Step(2);
+  EXPECT_THAT(heard, ElementsAre("interstitial closed", "rewarded closed", "interstitial closed"));
+  EXPECT_FALSE(adverts().card());
+}
+
+TEST_F(AdsTest, OnlyARewardedAdvertWatchedToItsEndRewards) {
+  OpenMenuWithAdverts();
+  ASSERT_TRUE(AdsManager::ShowRewardedVideoAd());
+  EXPECT_TRUE(AdsInterop::isFullscreenAdVisible());
+  EXPECT_TRUE(AdsManager::ShowRewardedVideoAd());  // one is already on screen
+  EXPECT_EQ(TakeLogged("Show Rewarded failed: Fullscreen Ad already visible"), 1);
+  Step(2);
+  CloseCard(1);
+  EXPECT_THAT(heard, ElementsAre("rewarded shown", "rewarded closed"));
+  EXPECT_FALSE(AdsInterop::isFullscreenAdVisible());
+
+  heard.clear();
+  RunFor(2);
+  ASSERT_TRUE(AdsManager::ShowRewardedVideoAd());
+  Step(2);
+  CloseCard(host::PlaceholderCard::kRewardedSeconds + 0.5f);
+  EXPECT_THAT(heard, ElementsAre("rewarded shown", "rewarded complete", "rewarded closed"));
+  EXPECT_EQ(AdsManager::GetInfoLastActiveAd(AdKind::Rewarded), "Placeholder(rainbow)");
+}
+
+TEST_F(AdsTest, AFailedShowClosesAndOfflineThereIsNoFill) {
+  OpenMenuWithAdverts();
+  adverts().settings.interstitial_interval = 0;
+  adverts().script.show_failure = "Broken";
+  ASSERT_TRUE(AdsManager::IsAdReady(AdKind::Interstitial));
+  AdsManager::ShowInterstitial();
+  Step(2);
+  EXPECT_THAT(heard, ElementsAre("interstitial shown", "interstitial closed"));
+  EXPECT_FALSE(AdsInterop::isFullscreenAdVisible());
+  EXPECT_FALSE(adverts().card());
+
+  facts().reachability = Reachability::NotReachable;
+  RunFor(host::AdvertSupply::kRetrySeconds + 2);
+  EXPECT_FALSE(AdsManager::IsAdReady(AdKind::Interstitial));
+  facts().reachability = Reachability::LocalNetwork;
+  RunFor(host::AdvertSupply::kRetrySeconds + 2);
+  EXPECT_TRUE(AdsManager::IsAdReady(AdKind::Interstitial));
+}
+
+TEST_F(AdsTest, TheBannerFollowsTheScenesAndTheRequestsHoldUntilTheNextChange) {
+  OpenMenuWithAdverts();
+  EXPECT_FALSE(adverts().banner_on_screen());  // never in the menu
+  EXPECT_EQ(Visit("Dorla"), "Dorla");
+  RunFor(2);
+  EXPECT_TRUE(adverts().banner_on_screen());
+  EXPECT_TRUE(AdsManager::GetBannerVisible());
+  EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::BottomCenter);
+
+  AdsManager::HideSmallBanner();
+  EXPECT_FALSE(adverts().banner_on_screen());
+  EXPECT_EQ(Visit("Game"), "Game");
+  EXPECT_TRUE(adverts().banner_on_screen());
+
+  // Asked behind the fade, it counts for the scene that follows.
+  SceneLoaderBase::SwitchToScene("MainMenu");
+  ASSERT_TRUE(
+      RunUntil([this] { return SceneLoaderBase::IsLoadingLevel() && !adverts().banner_on_screen(); }));
+  AdsManager::ShowSmallBanner();
+  AdsManager::SetBannerPosition(BannerPosition::TopCenter);
+  EXPECT_EQ(Settle(), "MainMenu");
+  EXPECT_TRUE(adverts().banner_on_screen());
+  EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::TopCenter);
+  AdsManager::RefreshSmallBannerForCurrentScene();
+  EXPECT_FALSE(adverts().banner_on_screen());
+}
+
+TEST_F(AdsTest, AnInterstitialFollowsAnAllowedSceneAndHoldsTheChangeUntilItCloses) {
+  OpenMenuWithAdverts();
+  adverts().settings.interstitial_interval = 0;
+  SceneLoaderBase::AddOffer(std::make_shared<Between>());
+  ASSERT_TRUE(AdsManager::IsAdReady(AdKind::Interstitial));
+  Between offer;
+  EXPECT_FALSE(offer.CanBeShown("InitScene"));
+  EXPECT_FALSE(offer.CanBeShown("MainMenu"));
+  EXPECT_TRUE(offer.CanBeShown("Dorla"));
+
+  EXPECT_EQ(Visit("Dorla"), "Dorla");  // the menu is on the black list
+  EXPECT_THAT(heard, IsEmpty());
+  RunFor(2);
+  EXPECT_TRUE(adverts().banner_on_screen());
+
+  SceneLoaderBase::SwitchToScene("Game");
+  ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(adverts().card()); }));
+  EXPECT_THAT(heard, ElementsAre("interstitial shown"));
+  EXPECT_FALSE(adverts().banner_on_screen());
+  RunFor(host::PlaceholderCard::kInterstitialSeconds + 1);
+  EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "Dorla");
+  CloseCard(0);
+  EXPECT_EQ(Settle(), "Game");
+  EXPECT_THAT(heard, ElementsAre("interstitial shown", "interstitial closed"));
+  EXPECT_TRUE(adverts().banner_on_screen());
+  EXPECT_EQ(AdsManager::GetInfoLastActiveAd(AdKind::Interstitial), "Placeholder(rainbow)");
+
+  // Closing it began a fresh interval, which keeps the next change free of adverts.
+  adverts().settings.interstitial_interval = host::LocalMediation::kInterstitialIntervalSeconds;
+  EXPECT_EQ(Visit("Dorla"), "Dorla");
+  EXPECT_THAT(heard, ElementsAre("interstitial shown", "interstitial closed"));
+}
+
+}  // namespace
+}  // namespace Klemo::ADS
