@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/banner_lifecycle.h"
+#include "ads/banner_listener.h"
 #include "ads/install.h"
 #include "ads/interstitial_offers.h"
 #include "content/init_scene.h"
@@ -13,6 +14,8 @@
 #include "framework/ui/service_message.h"
 #include "framework/ui/warning_panel.h"
 #include "platform/core/time.h"
+#include "platform/graphics/camera.h"
+#include "platform/physics/collider.h"
 #include "platform/ports/preferences.h"
 #include "support/app_test.h"
 
@@ -43,7 +46,13 @@ class AdsTest : public support::AppTest {
     app.AddTemplate(ServiceFade::kTemplate, &content::BuildFadeScreen);
     app.AddTemplate(ServiceMessage::kTemplate, &content::BuildServiceMessage);
     app.AddTemplate(WarningPanel::kTemplate, &content::BuildWarningPanel);
-    for (const char* name : {"MainMenu", "Dorla", "Game"}) app.AddScene(name, [](Scene&) {});
+    for (const char* name : {"MainMenu", "Game"}) app.AddScene(name, [](Scene&) {});
+    app.AddScene("Dorla", [](Scene& scene) {
+      Node& camera = scene.AddRoot("Camera");
+      camera.tag = Camera::kMainTag;
+      camera.Add<Camera>();
+      scene.AddRoot("Panel").Add<Core::BannerPannelCollider>();
+    });
   }
 
   /// Launches into the menu, and listens to the advert manager.
@@ -214,6 +223,31 @@ TEST_F(AdsTest, AnInterstitialFollowsAnAllowedSceneAndHoldsTheChangeUntilItClose
   adverts().settings.interstitial_interval = host::LocalMediation::kInterstitialIntervalSeconds;
   EXPECT_EQ(Visit("Dorla"), "Dorla");
   EXPECT_THAT(heard, ElementsAre("interstitial shown", "interstitial closed"));
+}
+
+TEST_F(AdsTest, ThePanelColliderCoversTheBannerWithAMarginAndVanishesWithIt) {
+  OpenMenuWithAdverts();
+  EXPECT_EQ(Visit("Dorla"), "Dorla");
+  RunFor(2);
+  ASSERT_TRUE(adverts().banner_on_screen());
+  const Camera& camera = *Camera::main();
+  Node& panel = *SceneManager::FindNode("Panel");
+  const BoxCollider& collider = *panel.Get<BoxCollider>();
+  const Rect banner = AdsManager::bannerView()->rect();
+  const Vec2 low = camera.ScreenToWorld(banner.min);
+  const Vec2 high = camera.ScreenToWorld(banner.max);
+  const float height = high.y - low.y;
+  ASSERT_GT(height, 0);
+  EXPECT_NEAR(collider.size.x, high.x - low.x + 0.2f * height, 1e-3f);
+  EXPECT_NEAR(collider.size.y, 1.2f * height, 1e-3f);
+  const Vec2 centre = Vec2(panel.position()) + collider.offset;
+  EXPECT_NEAR(glm::distance(centre, (low + high) / 2.0f), 0, 1e-3f);
+
+  AdsManager::HideSmallBanner();
+  EXPECT_EQ(collider.size, Vec2(0));
+  AdsManager::ShowSmallBanner();
+  Step();
+  EXPECT_NEAR(collider.size.y, 1.2f * height, 1e-3f);
 }
 
 }  // namespace
