@@ -250,5 +250,36 @@ TEST_F(AdsTest, ThePanelColliderCoversTheBannerWithAMarginAndVanishesWithIt) {
   EXPECT_NEAR(collider.size.y, 1.2f * height, 1e-3f);
 }
 
+TEST_F(AdsTest, SwitchingAdvertsOffIsHeardAndRewardsComeWithoutAnAdvert) {
+  OpenMenu();
+  std::vector<std::string> reports;
+  const Action<const MediationReport&> report{
+      this, [&](const MediationReport& r) { reports.push_back(r.country_code); }};
+  AdsManager::onCASManagerInitialized() += report;  // before the start: queued for it
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(AdsManager::current()); }));
+  Step();
+  AdsManager::onCASManagerInitialized() += report;  // after it: told at once
+  Step();
+  EXPECT_THAT(reports, ElementsAre("ZZ", "ZZ"));
+
+  EXPECT_EQ(Visit("Dorla"), "Dorla");
+  RunFor(2);
+  ASSERT_TRUE(adverts().banner_on_screen());
+  std::vector<bool> allowed;
+  AdsManager::OnAdsEnabled() += {this, [&](bool more) { allowed.push_back(more); }};
+  AdsInterop::SetEnabledAds(AdTypeFlags::None);
+  EXPECT_THAT(allowed, ElementsAre(false));
+  RunFor(1);
+  EXPECT_FALSE(adverts().banner_on_screen());
+  EXPECT_FALSE(AdsManager::current()->IsReady(AdKind::Rewarded));
+
+  // A reward that no advert may earn is given at once.
+  EXPECT_TRUE(AdsManager::IsAdReady(AdKind::Rewarded));
+  EXPECT_TRUE(AdsManager::ShowRewardedVideoAd());
+  Step();
+  EXPECT_THAT(heard, ElementsAre("rewarded complete", "rewarded closed"));
+  EXPECT_FALSE(adverts().card());
+}
+
 }  // namespace
 }  // namespace Klemo::ADS
