@@ -181,6 +181,21 @@ TEST_F(LocalizationTest, DownloadsATableOnceForEachVersionOfTheGame) {
   EXPECT_EQ(GetString("hello"), "Hi");
 }
 
+TEST_F(LocalizationTest, UsesADownloadedTableThatCannotBeCachedAndFetchesItAgainNextTime) {
+  HttpsServer server(*this);
+  server.Serve("/texts/english.json", Reply::Ok(Table("Hello")));
+  UseServer(server);
+  const std::string in_the_way = facts().cache_folder + "/CachedText";
+  Files::Write(in_the_way, "a file where the folder belongs");
+  for (int launch = 1; launch <= 2; ++launch) {
+    OpenMenu();
+    EXPECT_EQ(GetString("hello"), "Hello");
+    EXPECT_EQ(TakeLogged("LoadableLangText: Write cache error:"), 1);
+    EXPECT_EQ(server.requests(), launch);
+  }
+  EXPECT_EQ(Files::Read(in_the_way), "a file where the folder belongs");
+}
+
 TEST_F(LocalizationTest, RefusesAnUntrustedCertificate) {
   HttpsServer impostor;
   impostor.Serve("/texts/english.json", Reply::Ok(Table("Hello")));
