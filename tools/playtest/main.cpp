@@ -1,8 +1,9 @@
 #include <CLI/CLI.hpp>
 
 #include "app/options.h"
+#include "game/boosters/boosters.h"
 #include "host/storage/folders.h"
-#include "playtest/phone.h"
+#include "playtest/commands.h"
 
 int main(int argc, char** argv) {
   const host::TemporaryFolder fresh_install;
@@ -16,11 +17,26 @@ int main(int argc, char** argv) {
   command.add_option_function<std::string>("--screen", read_screen, "The screen's size (default: 720x1280)")
       ->type_name("WxH");
 
+  std::string shots;
+  CLI::App& tour = *command.add_subcommand("tour", "Plays a fresh install through every screen");
+  tour.add_option("--shots", shots, "Where the numbered screenshots go")->required()->type_name("DIR");
+  CLI::App& paint_all =
+      *command.add_subcommand("paint-all", "Opens every picture from the gallery and paints it to the end");
+
   try {
     CLI11_PARSE(command, argc, argv);
+    playtest::Phone phone(setup);
+    // Until the boosters take effect, a tap on the lamp does nothing. Without one the tutorial skips the step
+    // that asks for it, so the tutorial is played without a lamp.
+    phone.presets = {{Tintaro::BoostersUtil::GetBoosterPrefName(Tintaro::Boosters::Lamp), 0}};
+    if (tour) playtest::Tour(phone, shots);
+    if (paint_all) playtest::PaintAll(phone);
+    phone.Quit();
+    phone.CheckLog();
   } catch (const std::exception& failure) {
     fmt::print(stderr, "playtest: {}\n", failure.what());
     return EXIT_FAILURE;
   }
+  fmt::print("playtest: all went well\n");
   return EXIT_SUCCESS;
 }

@@ -3,7 +3,9 @@
 #include "app/install_game.h"
 #include "game/core/scene_loader.h"
 #include "platform/core/json.h"
+#include "platform/ports/preferences.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/scene_manager.h"
 
 namespace playtest {
 namespace {
@@ -15,6 +17,23 @@ constexpr float kTallestTablet = 1.5f;
 constexpr float kNotchShareOfHeight = 0.04f;
 constexpr float kPhoneWidthInches = 2.5f;
 constexpr float kTabletWidthInches = 5.8f;
+
+bool PathEndsIn(const Node& node, std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  if (node.name() != name) return false;
+  if (slash == std::string_view::npos) return true;
+  return node.parent() && PathEndsIn(*node.parent(), path.substr(0, slash));
+}
+
+Ref<Node> LookBelow(Node& node, std::string_view path) {
+  if (PathEndsIn(node, path)) return node;
+  for (Node& child : node.children()) {
+    if (!child.active_self()) continue;
+    if (const Ref<Node> found = LookBelow(child, path)) return found;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -29,6 +48,9 @@ void Phone::Launch() {
   Quit();
   PowerOn();
   Resources::OverrideSettings(Json::parse(settings));
+  for (const auto& [key, value] : presets) {
+    if (!Preferences::HasKey(key)) Preferences::SetInt(key, value);
+  }
   app::InstallGame(app());
   app().Start();
 }
@@ -40,16 +62,57 @@ void Phone::CheckLog() {
 }
 
 void Phone::Await(std::string_view what, const std::function<bool()>& done, float seconds) {
-  const bool arrived = RunUntil(done, seconds);
+  for (int frames_left = static_cast<int>(seconds / kFrameSeconds); !done(); Step()) {
+    if (frames_left-- == 0) {
+      CheckLog();
+      throw Failure(fmt::format("Stuck in {}, waiting for {}", SceneLoader::GetCurrentSceneName(), what));
+    }
+    CloseAdvert();
+  }
   CheckLog();
-  if (!arrived)
-    throw Failure(fmt::format("Stuck in {}, waiting for {}", SceneLoader::GetCurrentSceneName(), what));
+}
+
+void Phone::CloseAdvert() {
+  const Ref<Node> close = Look("PlaceholderCard/Page/Close");
+  if (close && CanTap(*close)) Tap(*close);
 }
 
 void Phone::AwaitScene(Klemo::Scenes scene) {
   Await("the scene " + NameOf(scene),
         [scene] { return SceneLoader::GetCurrentScene() == scene && !SceneLoader::IsLoadingLevel(); });
   RunFor(SceneLoader::transition_duration() + kFrameSeconds);
+}
+
+void Phone::Wait(float seconds) {
+  RunFor(seconds);
+  CheckLog();
+}
+
+Ref<Node> Phone::Look(std::string_view path) {
+  for (const Ref<Node>& root : SceneManager::all_roots()) {
+    if (!root->active_self()) continue;
+    if (const Ref<Node> found = LookBelow(*root, path)) return found;
+  }
+  return nullptr;
+}
+
+void Phone::TapOn(std::string_view path) {
+  Ref<Node> node;
+  Await(fmt::format("\"{}\" to be tappable", path), [&] {
+    node = Look(path);
+    return node && CanTap(*node);
+  });
+  TapOn(*node);
+}
+
+void Phone::TapOn(Node& node) {
+  Tap(node);
+  CheckLog();
+}
+
+void Phone::Back() {
+  Press(KeyCode::Escape);
+  CheckLog();
 }
 
 }  // namespace playtest

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/core/scenes.h"
 #include "host/headless/simulator.h"
@@ -36,13 +38,29 @@ class Phone : public host::Simulator {
 
   /// Throws a `Failure` if an error or an exception was logged since the last call.
   void CheckLog();
-  /// Runs until `done`. Throws a `Failure` that names `what` if it is stuck, and checks the log.
+  /// Runs until `done`, closing adverts as they let themselves be closed. Throws a `Failure` that names
+  /// `what` if it is stuck, and checks the log.
   void Await(std::string_view what, const std::function<bool()>& done, float seconds = 15);
+  /// Taps the advert's close button, if one shows.
+  void CloseAdvert();
   /// Runs until `scene` is active and the fade has lifted.
   void AwaitScene(Klemo::Scenes scene);
+  /// Runs for a while, as a player waits for the screen to settle, and checks the log.
+  void Wait(float seconds);
+
+  /// The first active node whose path ends in `path`, such as "Top Bar/Back"; null if there is none.
+  static Ref<Node> Look(std::string_view path);
+  /// Waits until that node is there and a touch would reach it, then taps it.
+  void TapOn(std::string_view path);
+  /// Taps the node, and checks the log.
+  void TapOn(Node& node);
+  /// The back key of the phone.
+  void Back();
 
   /// JSON that is laid over the shipped settings at each launch, as the player's --settings is.
   std::string settings = "{}";
+  /// Preferences that a fresh install starts with. A launch sets those that are not stored yet.
+  std::vector<std::pair<std::string, int>> presets;
 };
 
 }  // namespace playtest

@@ -4,6 +4,8 @@
 #include "content/menu/gallery.h"
 #include "content/menu/gift.h"
 #include "content/menu/header.h"
+#include "content/menu/settings_panel.h"
+#include "framework/ui/quit_menu.h"
 #include "game/core/scene_sounds.h"
 #include "menu/open_stars.h"
 
@@ -17,6 +19,7 @@ void BuildMainMenu(Scene& scene) {
 
   Node& logic = scene.AddRoot("Menu");
   logic.Add<Tintaro::InitMainMenuVolume>();
+  logic.Add<Klemo::QuitMenu>();
   auto& loader = logic.Add<Tintaro::MainMenuLoader>();
   auto& grades = logic.Add<ColouringOpenStarsModule::ColouringOpenStarsController>();
   grades.m_OpenStarChallengePanel = Group(safe_area, "GradeStars");
@@ -25,6 +28,7 @@ void BuildMainMenu(Scene& scene) {
   AddGallery(safe_area, loader);
   AddGift(canvas, header.gift_place);
   AddChallengeReward(canvas, loader);
+  AddSettings(canvas, header.settings_place);
 }
 
 }  // namespace content

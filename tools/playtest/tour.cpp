@@ -1,0 +1,195 @@
+#include "playtest/tour.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "game/core/scenes.h"
+#include "playtest/commands.h"
+#include "playtest/gallery.h"
+#include "playtest/painter.h"
+
+namespace playtest {
+namespace {
+
+using Klemo::Scenes;
+
+constexpr float kLook = 1.5f;
+constexpr int kPartsOfAStart = 12;
+constexpr float kFingersApart = 100;
+constexpr float kFingersSpread = 500;
+
+Vec2 Middle() { return Vec2(Screen::size()) / 2.0f; }
+
+}  // namespace
+
+std::vector<Stop> FirstRun() {
+  return {
+      {"start",
+       [](Phone& phone) {
+         phone.Launch();
+         phone.Await("the start screen", [] { return bool(Phone::Look("Canvas/Brand")); });
+         phone.Wait(0.3f);
+       }},
+      {"gallery-first-run",
+       [](Phone& phone) {
+         phone.AwaitScene(Scenes::MainMenu);
+         phone.Wait(kLook);
+       }},
+      {"tutorial",
+       [](Phone& phone) {
+         OpenTile(phone, "Tutorial");
+         phone.AwaitScene(Scenes::Tutorial);
+         phone.Wait(kLook);
+       }},
+      {"tutorial-painting", [](Phone& phone) { Painter(phone).Paint(3); }},
+      {"tutorial-finished",
+       [](Phone& phone) {
+         Painter painter(phone);
+         painter.Paint();
+         painter.AwaitFinish();
+         phone.Wait(kLook);
+       }},
+      {"tutorial-replay",
+       [](Phone& phone) {
+         phone.TapOn("Bottom Bar/Replay");
+         phone.Wait(kLook);
+       }},
+      {"tutorial-after-replay",
+       [](Phone& phone) {
+         phone.Await(
+             "the end of the replay", [] { return Phone::CanTap(*Phone::Look("Bottom Bar/Home")); }, 60);
+         phone.Wait(kLook);
+       }},
+      {"gallery",
+       [](Phone& phone) {
+         GoHome(phone);
+         phone.Wait(kLook);
+       }},
+  };
+}
+
+std::vector<Stop> Painting() {
+  const auto left = std::make_shared<int>();
+  const auto open_first = [](Phone& phone) {
+    OpenTile(phone, "Tile" + std::to_string(GalleryPictures().front()));
+    phone.AwaitScene(Scenes::Dorla);
+    phone.Wait(kLook);
+  };
+  return {
+      {"gallery-scrolled",
+       [](Phone& phone) {
+         phone.Drag(Middle(), Middle() + Vec2(0, Screen::height() / 4.0f), 0.6f);
+         phone.Wait(kLook);
+       }},
+      {"picture-opened", open_first},
+      {"picture-zoomed",
+       [](Phone& phone) {
+         phone.Pinch(Middle(), kFingersApart, kFingersSpread, 0.5f);
+         phone.Wait(kLook);
+       }},
+      {"picture-panned",
+       [](Phone& phone) {
+         phone.Drag(Middle(), Middle() + Vec2(Screen::width() / 5.0f, -Screen::height() / 10.0f), 0.5f);
+         phone.Wait(kLook);
+       }},
+      {"picture-partly-painted",
+       [left](Phone& phone) {
+         Painter(phone).Paint(kPartsOfAStart);
+         *left = Painter::PartsLeft();
+         phone.Wait(kLook);
+       }},
+      {"gallery-with-a-started-picture",
+       [](Phone& phone) {
+         phone.TapOn("Top Bar/Back");
+         phone.AwaitScene(Scenes::MainMenu);
+         phone.Wait(kLook);
+       }},
+      {"gallery-after-a-relaunch",
+       [](Phone& phone) {
+         phone.Launch();
+         phone.AwaitScene(Scenes::MainMenu);
+         phone.Wait(kLook);
+       }},
+      {"picture-as-it-was-left",
+       [left, open_first](Phone& phone) {
+         open_first(phone);
+         if (Painter::PartsLeft() != *left) {
+           throw Failure(fmt::format("The picture was left with {} parts to paint, and reopens with {}",
+                                     *left, Painter::PartsLeft()));
+         }
+       }},
+      {"gallery-by-the-back-key",
+       [](Phone& phone) {
+         phone.Back();
+         phone.AwaitScene(Scenes::MainMenu);
+         phone.Wait(kLook);
+       }},
+  };
+}
+
+std::vector<Stop> Menu() {
+  return {
+      {"settings",
+       [](Phone& phone) {
+         phone.TapOn("SettingsPlace/Settings");
+         phone.Wait(kLook);
+       }},
+      {"settings-closed",
+       [](Phone& phone) {
+         phone.TapOn("Panel/Close");
+         phone.Wait(kLook);
+       }},
+      {"filter-mine",
+       [](Phone& phone) {
+         phone.TapOn("Tabs/Mine");
+         phone.Wait(kLook);
+       }},
+      {"filter-finished",
+       [](Phone& phone) {
+         // The switch is one button, whose halves are told apart by where it is touched.
+         phone.Tap(Phone::CentreOf(*Phone::Look("FeedSwitch/Completed")));
+         phone.Wait(kLook);
+       }},
+      {"filter-category",
+       [](Phone& phone) {
+         // The first category, after "All" and "Mine".
+         phone.TapOn(Phone::Look("Viewport/Tabs")->child(2));
+         phone.Wait(kLook);
+       }},
+      {"filter-all",
+       [](Phone& phone) {
+         phone.TapOn("Tabs/All");
+         phone.Wait(kLook);
+       }},
+  };
+}
+
+std::vector<Stop> WaysBack() {
+  return {
+      {"quit-panel",
+       [](Phone& phone) {
+         phone.Back();
+         phone.Wait(kLook);
+       }},
+      {"quit-panel-cancelled",
+       [](Phone& phone) {
+         phone.TapOn("Answers/Cancel");
+         phone.Wait(kLook);
+       }},
+  };
+}
+
+void Tour(Phone& phone, const std::string& shots) {
+  std::filesystem::create_directories(shots);
+  int number = 0;
+  for (const auto& leg : {FirstRun, Painting, Menu, WaysBack}) {
+    for (const Stop& stop : leg()) {
+      stop.play(phone);
+      const std::string file = fmt::format("{}/{:02}-{}.png", shots, ++number, stop.shot);
+      phone.Screenshot(file);
+      fmt::print("{}\n", file);
+    }
+  }
+}
+
+}  // namespace playtest
