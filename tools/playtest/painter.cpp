@@ -48,8 +48,6 @@ Ref<ColorButton> ButtonOf(const ColouringPartMassive& group) {
   return nullptr;
 }
 
-Vec2 ScreenMiddle() { return Vec2(Screen::size()) / 2.0f; }
-
 /// Whether a touch there reaches the picture and not the interface.
 bool OnPicture(Vec2 point) {
   return Rect{{}, Screen::size()}.Contains(point) && !EventSystem::Raycast(point);
@@ -132,7 +130,7 @@ Vec2 Painter::BringIntoReach(PuzzlePart& part) {
     const Vec2 place = PlaceOf(part);
     if (OnPicture(place)) return place;
     // A finger put down in the middle drags the part towards it.
-    const Vec2 middle = ScreenMiddle();
+    const Vec2 middle = Phone::Middle();
     phone_.Drag(middle, OnScreen(middle + SwipeOf(middle - place)));
     phone_.Wait(kSettle);
   }
@@ -144,7 +142,7 @@ bool Painter::BringIntoReach(Node& button) {
     if (Phone::CanTap(button)) return true;
     // Swipe the strip from its middle, along itself, towards where the button would be in reach.
     const Vec2 place = Phone::CentreOf(button);
-    const Vec2 from(ScreenMiddle().x, place.y);
+    const Vec2 from(Phone::Middle().x, place.y);
     phone_.Drag(from, OnScreen(from + SwipeOf({from.x - place.x, 0})));
     phone_.Wait(kSettle);
   }

@@ -4,6 +4,7 @@
 #include "game/core/scene_loader.h"
 #include "platform/core/json.h"
 #include "platform/ports/preferences.h"
+#include "platform/ports/window.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene_manager.h"
 
@@ -109,6 +110,8 @@ void Phone::TapOn(Node& node) {
   Tap(node);
   CheckLog();
 }
+
+Vec2 Phone::Middle() { return Vec2(Screen::size()) / 2.0f; }
 
 void Phone::Back() {
   Press(KeyCode::Escape);

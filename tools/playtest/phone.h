@@ -54,6 +54,8 @@ class Phone : public host::Simulator {
   void TapOn(std::string_view path);
   /// Taps the node, and checks the log.
   void TapOn(Node& node);
+  /// The middle of the screen, in pixels.
+  static Vec2 Middle();
   /// The back key of the phone.
   void Back();
 

@@ -15,10 +15,16 @@ using Klemo::Scenes;
 
 constexpr float kLook = 1.5f;
 constexpr int kPartsOfAStart = 12;
-constexpr float kFingersApart = 100;
-constexpr float kFingersSpread = 500;
+constexpr float kFingersApart = 200;
+constexpr float kFingersSpread = 400;
 
-Vec2 Middle() { return Vec2(Screen::size()) / 2.0f; }
+/// A stop that taps the node at `path` and looks at what follows.
+std::function<void(Phone&)> Tapping(std::string path) {
+  return [path = std::move(path)](Phone& phone) {
+    phone.TapOn(path);
+    phone.Wait(kLook);
+  };
+}
 
 }  // namespace
 
@@ -49,11 +55,7 @@ std::vector<Stop> FirstRun() {
          painter.AwaitFinish();
          phone.Wait(kLook);
        }},
-      {"tutorial-replay",
-       [](Phone& phone) {
-         phone.TapOn("Bottom Bar/Replay");
-         phone.Wait(kLook);
-       }},
+      {"tutorial-replay", Tapping("Bottom Bar/Replay")},
       {"tutorial-after-replay",
        [](Phone& phone) {
          phone.Await(
@@ -78,18 +80,19 @@ std::vector<Stop> Painting() {
   return {
       {"gallery-scrolled",
        [](Phone& phone) {
-         phone.Drag(Middle(), Middle() + Vec2(0, Screen::height() / 4.0f), 0.6f);
+         phone.Drag(Phone::Middle(), Phone::Middle() + Vec2(0, Screen::height() / 4.0f), 0.6f);
          phone.Wait(kLook);
        }},
       {"picture-opened", open_first},
       {"picture-zoomed",
        [](Phone& phone) {
-         phone.Pinch(Middle(), kFingersApart, kFingersSpread, 0.5f);
+         phone.Pinch(Phone::Middle(), kFingersApart, kFingersSpread, 0.5f);
          phone.Wait(kLook);
        }},
       {"picture-panned",
        [](Phone& phone) {
-         phone.Drag(Middle(), Middle() + Vec2(Screen::width() / 5.0f, -Screen::height() / 10.0f), 0.5f);
+         phone.Drag(Phone::Middle(),
+                    Phone::Middle() + Vec2(Screen::width() / 5.0f, -Screen::height() / 10.0f), 0.5f);
          phone.Wait(kLook);
        }},
       {"picture-partly-painted",
@@ -129,21 +132,9 @@ std::vector<Stop> Painting() {
 
 std::vector<Stop> Menu() {
   return {
-      {"settings",
-       [](Phone& phone) {
-         phone.TapOn("SettingsPlace/Settings");
-         phone.Wait(kLook);
-       }},
-      {"settings-closed",
-       [](Phone& phone) {
-         phone.TapOn("Panel/Close");
-         phone.Wait(kLook);
-       }},
-      {"filter-mine",
-       [](Phone& phone) {
-         phone.TapOn("Tabs/Mine");
-         phone.Wait(kLook);
-       }},
+      {"settings", Tapping("SettingsPlace/Settings")},
+      {"settings-closed", Tapping("Panel/Close")},
+      {"filter-mine", Tapping("Tabs/Mine")},
       {"filter-finished",
        [](Phone& phone) {
          // The switch is one button, whose halves are told apart by where it is touched.
@@ -156,11 +147,7 @@ std::vector<Stop> Menu() {
          phone.TapOn(Phone::Look("Viewport/Tabs")->child(2));
          phone.Wait(kLook);
        }},
-      {"filter-all",
-       [](Phone& phone) {
-         phone.TapOn("Tabs/All");
-         phone.Wait(kLook);
-       }},
+      {"filter-all", Tapping("Tabs/All")},
   };
 }
 
@@ -171,11 +158,7 @@ std::vector<Stop> WaysBack() {
          phone.Back();
          phone.Wait(kLook);
        }},
-      {"quit-panel-cancelled",
-       [](Phone& phone) {
-         phone.TapOn("Answers/Cancel");
-         phone.Wait(kLook);
-       }},
+      {"quit-panel-cancelled", Tapping("Answers/Cancel")},
   };
 }
 
