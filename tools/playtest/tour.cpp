@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/core/scenes.h"
+#include "platform/ui/button.h"
 #include "playtest/commands.h"
 #include "playtest/gallery.h"
 #include "playtest/painter.h"
@@ -15,6 +16,8 @@ using Klemo::Scenes;
 
 constexpr float kLook = 1.5f;
 constexpr int kPartsOfAStart = 12;
+/// For what plays out at length, such as a replay or a gift, in seconds.
+constexpr float kLongest = 60;
 constexpr float kFingersApart = 200;
 constexpr float kFingersSpread = 400;
 
@@ -59,7 +62,8 @@ std::vector<Stop> FirstRun() {
       {"tutorial-after-replay",
        [](Phone& phone) {
          phone.Await(
-             "the end of the replay", [] { return Phone::CanTap(*Phone::Look("Bottom Bar/Home")); }, 60);
+             "the end of the replay", [] { return Phone::CanTap(*Phone::Look("Bottom Bar/Home")); },
+             kLongest);
          phone.Wait(kLook);
        }},
       {"gallery",
@@ -134,6 +138,31 @@ std::vector<Stop> Menu() {
   return {
       {"settings", Tapping("SettingsPlace/Settings")},
       {"settings-closed", Tapping("Panel/Close")},
+      {"gift",
+       [](Phone& phone) {
+         // Until its time has come the box stays shut, and its timer is what there is to see.
+         const Ref<Node> box = Phone::Look("Gift/Box");
+         if (box && box->Get<Button>()->interactable && Phone::CanTap(*box)) phone.TapOn(*box);
+         phone.Wait(kLook);
+       }},
+      {"gift-put-away",
+       [](Phone& phone) {
+         phone.Await(
+             "the gift to be put away", [] { return !Phone::Look("Gift/Dimmer"); }, kLongest);
+         phone.Wait(kLook);
+       }},
+      {"challenge-picture",
+       [](Phone& phone) {
+         phone.TapOn("Slots/Slot1");
+         phone.AwaitScene(Scenes::Dorla);
+         phone.Wait(kLook);
+       }},
+      {"gallery-from-the-challenge",
+       [](Phone& phone) {
+         phone.TapOn("Top Bar/Back");
+         phone.AwaitScene(Scenes::MainMenu);
+         phone.Wait(kLook);
+       }},
       {"filter-mine", Tapping("Tabs/Mine")},
       {"filter-finished",
        [](Phone& phone) {
