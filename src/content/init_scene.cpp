@@ -1,5 +1,6 @@
 #include "content/init_scene.h"
 
+#include "content/outside_services.h"
 #include "content/widgets.h"
 
 namespace content {
@@ -14,6 +15,8 @@ void BuildInitScene(Scene& scene) {
   auto& brand = Column(SafeArea(canvas), "Brand", theme::kSmallGap);
   Resize(Picture(brand, "Logo", "ui/logo"), kLogoSize);
   Label(brand, "Name", "Tintaro", kNameFont, theme::kViolet);
+
+  AddOutsideServices(scene);
 }
 
 }  // namespace content

@@ -1,21 +1,14 @@
 #include "content/menu/start_scene.h"
 
 #include "content/menu/decoration.h"
-#include "game/core/app_loader.h"
 #include "game/records/main_analytic.h"
+#include "menu/reminder.h"
 
 namespace content {
 
 using namespace theme;
 
 namespace {
-
-class OpenMenu final : public Component {
- private:
-  void OnFirstFrame() override {
-    Tintaro::AppLoader::LoadLevel(NameOf(Tintaro::AppLoader::globalSettings().mainMenuSceneName));
-  }
-};
 
 void AddSky(Node& canvas) {
   Plate(canvas, "Sky", kSky);
@@ -53,7 +46,8 @@ void BuildStartScene(Scene& scene) {
   AddMeadow(canvas);
 
   scene.AddRoot("MainAnalytic").Add<Tintaro::MainAnalytic>();
-  scene.AddRoot("Start").Add<OpenMenu>();
+  // To the gallery, or straight to a picture when the reminder opened the game.
+  scene.AddRoot("Start").Add<Tintaro::NotificationHandler>();
 }
 
 }  // namespace content
