@@ -5,10 +5,13 @@
 #include "game/core/scene_loader.h"
 #include "game_support/game_test.h"
 #include "host/services/local_analytics.h"
+#include "integrations/rate_me/panel_scripts.h"
+#include "integrations/rate_me/rate_me_module.h"
 #include "integrations/remote/config_store.h"
 #include "menu/gallery/puzzle_button.h"
 #include "menu/gallery/puzzle_buttons_manager.h"
 #include "platform/core/files.h"
+#include "platform/core/time.h"
 #include "platform/ports/preferences.h"
 #include "support/journal.h"
 
@@ -103,6 +106,28 @@ TEST_F(OutsideServices, TheReminderOpensAnUnstartedPictureOrElseTheGallery) {
   Launch();
   AwaitScene(Scenes::MainMenu);
   EXPECT_THAT(AnalyticsEvents({"open_by_push"}), testing::SizeIs(2));
+}
+
+TEST_F(OutsideServices, TheGalleryInvitesARatingAndLetsTheGameGoOnAfterIt) {
+  LaunchToMenu();
+  RunFor(1);
+  const Ref<Node> invitation = SceneManager::FindNode("RateMe");
+  ASSERT_TRUE(invitation);
+  Tap(*invitation);
+  EXPECT_TRUE(RateMePlugin::RateMeModule::IsVisible());
+  EXPECT_EQ(Time::scale(), 0);
+  EXPECT_FALSE(invitation->active_self());
+
+  RunFor(2);
+  Tap(SceneManager::FindComponent<RateMePlugin::CloseButton>()->node());
+  Step(2);
+  EXPECT_FALSE(RateMePlugin::RateMeModule::IsVisible());
+  EXPECT_EQ(Time::scale(), 1);
+  EXPECT_EQ(Preferences::GetInt(RateMePlugin::RateMeModule::prefCloseCountKey), 1);
+
+  Preferences::SetInt("CountInitLevel", 1);
+  LaunchToMenu();
+  EXPECT_FALSE(SceneManager::FindNode("RateMe"));
 }
 
 class WithoutServices : public OutsideServices, public testing::WithParamInterface<bool> {};

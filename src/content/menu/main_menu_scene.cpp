@@ -5,6 +5,7 @@
 #include "content/menu/gift.h"
 #include "content/menu/header.h"
 #include "content/menu/settings_panel.h"
+#include "content/rate_me/invitations.h"
 #include "framework/ui/quit_menu.h"
 #include "game/core/scene_sounds.h"
 #include "menu/open_stars.h"
@@ -24,7 +25,9 @@ void BuildMainMenu(Scene& scene) {
   auto& grades = logic.Add<ColouringOpenStarsModule::ColouringOpenStarsController>();
   grades.m_OpenStarChallengePanel = Group(safe_area, "GradeStars");
 
+  constexpr float kInvitationScale = 0.7f;  // of the 150x130 place
   const MenuHeader header = AddMenuHeader(safe_area);
+  AddGalleryInvitation(header.invitation_place, kInvitationScale);
   AddGallery(safe_area, loader);
   AddGift(canvas, header.gift_place);
   AddChallengeReward(canvas, loader);
