@@ -88,6 +88,22 @@ TEST_F(OutsideServices, AFirstRunAndARelaunchReportInOrderAndKeepTheirTestGroup)
   EXPECT_EQ(Preferences::GetString("AB_More_inter"), "1");
 }
 
+TEST_F(OutsideServices, APictureIsPlayedWhileTheServicesAnswerFromAnotherThread) {
+  services().threaded = true;
+  const auto sessions = [this] {
+    service_worker().AwaitIdle();
+    return ProductEvents({"session_numb"}).size();
+  };
+  for (std::size_t launch = 1; launch <= 2; ++launch) {
+    LaunchToMenu();
+    OpenPicture(kSmallPicture);
+    PaintParts(PartsLeft());
+    RunFor(2);
+    EXPECT_TRUE(RunUntil([&] { return sessions() == launch; }));
+  }
+  EXPECT_EQ(FBRemoteConfig::GetValue(ConfigKey::AppMetEnabled), 2);
+}
+
 TEST_F(OutsideServices, TheReminderOpensAnUnstartedPictureOrElseTheGallery) {
   services().from_reminder = true;
   Launch();
