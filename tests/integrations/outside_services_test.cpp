@@ -5,6 +5,7 @@
 #include "game/core/scene_loader.h"
 #include "game_support/game_test.h"
 #include "host/services/local_analytics.h"
+#include "host/services/local_attribution.h"
 #include "integrations/rate_me/panel_scripts.h"
 #include "integrations/rate_me/rate_me_module.h"
 #include "integrations/remote/config_store.h"
@@ -21,8 +22,7 @@ namespace {
 using Game::Scripts::FirebaseRemote::ConfigKey;
 using Game::Scripts::FirebaseRemote::FBRemoteConfig;
 using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsSupersetOf;
+using testing::IsEmpty;
 using testing::MatchesRegex;
 
 /// The whole game, with its outside services as the desktop stands them in.
@@ -33,12 +33,13 @@ class OutsideServices : public support::GameTest {
     Serve(R"("AB_More_inter": "0")");
   }
 
-  /// The remote values: product analytics on for the events that these tests follow, and these members.
-  void Serve(const std::string& members) {
-    Files::Write(remote_file(), fmt::format(R"({{"AppMetEnabled": 2, "AppMetOptions": ["session_numb",
+  /// The remote values: product analytics switched on (2) or off for the events that these tests follow, and
+  /// these members.
+  void Serve(const std::string& members, int product_analytics = 2) {
+    Files::Write(remote_file(), fmt::format(R"({{"AppMetEnabled": {}, "AppMetOptions": ["session_numb",
         "new_session", "10_counter", "funnel", "Discovered", "Partner", "Received_remote",
         "Received_remote_first_launch"], {}}})",
-                                            members));
+                                            product_analytics, members));
   }
 
   std::vector<std::string> ProductEvents(const std::set<std::string>& only = {}) {
@@ -48,10 +49,14 @@ class OutsideServices : public support::GameTest {
     return support::ReadJournal(folder() + "/" + host::LocalAnalytics::kFile, only);
   }
 
+  std::vector<std::string> AttributionEvents() {
+    return support::ReadJournal(folder() + "/" + host::LocalAttribution::kFile);
+  }
+
   std::string remote_file() const { return folder() + "/served_remote_config.json"; }
 };
 
-TEST_F(OutsideServices, AFirstRunAndARelaunchReportInOrderAndKeepTheirTestGroup) {
+TEST_F(OutsideServices, AFirstRunAndItsRelaunchesReportInOrderAndFollowTheRemoteRules) {
   Serve(R"("AB_More_inter": "1", "AB_No_coins": "5", "AB_No_coins_org": "3")");
   LaunchToMenu();
   RunFor(2);
@@ -74,10 +79,22 @@ TEST_F(OutsideServices, AFirstRunAndARelaunchReportInOrderAndKeepTheirTestGroup)
   EXPECT_EQ(FBRemoteConfig::GetValue(ConfigKey::AB_More_inter), 1);
   EXPECT_EQ(FBRemoteConfig::GetValue(ConfigKey::AB_No_coins), 3);  // the organic value wins
 
+  const std::set<std::string> install = {"InstallerName", "TenjinAttributionInfo", "OrganicUser",
+                                         "NotOrganicUser"};
+  EXPECT_THAT(AnalyticsEvents(install),
+              ElementsAre(R"(InstallerName {"Source":"","Version":"1.0.0"})",
+                          R"(TenjinAttributionInfo {"ad_network":"organic","campaign_name":"none"})",
+                          R"(OrganicUser {"ad_network":"organic"})"));
+  EXPECT_THAT(AttributionEvents(),
+              ElementsAre(R"(connect {"has_key":false,"store":1,"opted_in":false})", "attribution_request"));
+
   Serve(R"("AB_More_inter": "2", "AB_No_coins": "6", "AB_No_coins_org": "4", "AB_Inter_timeout": 2)");
-  Files::Remove(folder() + "/" + host::LocalProductAnalytics::kFile);
+  for (const char* journal :
+       {host::LocalProductAnalytics::kFile, host::LocalAnalytics::kFile, host::LocalAttribution::kFile}) {
+    Files::Remove(folder() + "/" + journal);
+  }
   LaunchToMenu();
-  RunFor(2);
+  RunFor(6);
   EXPECT_THAT(ProductEvents(session),
               ElementsAre(testing::StartsWith("activate"), R"(session_numb {"2":""})", "new_session"));
   EXPECT_THAT(ProductEvents({"Received_remote_first_launch", "Received_remote"}),
@@ -86,6 +103,17 @@ TEST_F(OutsideServices, AFirstRunAndARelaunchReportInOrderAndKeepTheirTestGroup)
   EXPECT_EQ(FBRemoteConfig::GetValue(ConfigKey::AB_More_inter), 1);
   EXPECT_EQ(FBRemoteConfig::GetValue(ConfigKey::AB_No_coins), 3);
   EXPECT_EQ(Preferences::GetString("AB_More_inter"), "1");
+  EXPECT_EQ(FBRemoteConfig::GetValue(ConfigKey::AB_Inter_timeout), 0);
+  EXPECT_THAT(AnalyticsEvents(install), IsEmpty());
+  EXPECT_THAT(AttributionEvents(), ElementsAre(testing::StartsWith("connect")));
+
+  // A switch is no test group: it follows the remote value in every session.
+  Serve(R"("AB_More_inter": "2")", 1);
+  Files::Remove(folder() + "/" + host::LocalProductAnalytics::kFile);
+  LaunchToMenu();
+  RunFor(6);
+  EXPECT_EQ(FBRemoteConfig::GetValue(ConfigKey::AppMetEnabled), 1);
+  EXPECT_THAT(ProductEvents(session), ElementsAre(testing::StartsWith("activate")));
 }
 
 TEST_F(OutsideServices, APictureIsPlayedWhileTheServicesAnswerFromAnotherThread) {
