@@ -8,6 +8,7 @@
 #include "bake/art/atlas.h"
 #include "bake/bitmap.h"
 #include "bake/data/bundle.h"
+#include "bake/picture/picture_step.h"
 #include "workbench.h"
 
 namespace bake {
@@ -111,6 +112,37 @@ TEST(ShippedAssets, GiveTheSameBytesASecondTime) {
   const Files second = bench.Read("second");
   ASSERT_EQ(first.size(), second.size());
   for (const auto& [path, bytes] : first) EXPECT_TRUE(second.at(path) == bytes) << path;
+}
+
+TEST(ShippedAssets, FillEveryCategoryAndGradeOfTheGallery) {
+  const Workbench bench;
+  BakeAssets(kAssets, bench / "data");
+  const Files resources = bench.Read("data/resources");
+  const json settings = json::parse(resources.at("Tintaro/GlobalSettings.json"));
+  const int two_stars = settings.at("twoStarFragments");
+  const int three_stars = settings.at("threeStarFragments");
+  EXPECT_EQ(std::pair(two_stars, three_stars), std::pair(40, 80));
+
+  std::map<std::string, int> categories;
+  std::map<int, int> grades;
+  int largest = 0;
+  const json catalogue = json::parse(resources.at("Tintaro/Catalogue.json"));
+  for (const json& picture : catalogue["pictures"]) {
+    const int regions = picture["regions"];
+    ++categories[picture["category"]];
+    ++grades[regions < two_stars ? 1 : regions < three_stars ? 2 : 3];
+    largest += regions > 250;
+  }
+  EXPECT_EQ(categories.size(), 12u);
+  for (const auto& [category, count] : categories) EXPECT_EQ(count, 2) << category;
+  for (const int grade : {1, 2, 3}) EXPECT_GE(grades[grade], 6) << "grade " << grade;
+  EXPECT_GE(largest, 2) << "pictures of more than 250 regions";
+
+  // The first picture teaches the palette: six buttons, and a single part for each.
+  const Artwork tutorial = BakePicture(kAssets / "pictures/tutorial.svg").artwork;
+  EXPECT_EQ(tutorial.regions.size(), 6u);
+  EXPECT_EQ(tutorial.CountColours(), 6u);
+  for (const Artwork::Region& region : tutorial.regions) EXPECT_EQ(region.shapes.size(), 1u) << region.name;
 }
 
 TEST(Atlas, KeepsSpritesApartAndOpensAnotherPageWhenOneIsFull) {
