@@ -164,18 +164,18 @@ void ManagedBundle::AbortLoad() {
 }
 
 void ManagedBundle::Unload(bool unloadAllLoadedObjects) {
-  if (bundle_ && dependentAllScenes) {
+  Release(unloadAllLoadedObjects, /*warn=*/dependentAllScenes);
+}
+
+void ManagedBundle::Release(bool with_loaded_objects, bool warn) {
+  if (!bundle_) return;
+  kLog.Log("Unload from memory {}", bundle_->name());
+  if (warn) {
     kLog.Error(
         "{} is dependent all scenes but you call unload Bundle. You must Load again for use Assets from "
         "Bundle",
         ToString());
   }
-  Release(unloadAllLoadedObjects);
-}
-
-void ManagedBundle::Release(bool with_loaded_objects) {
-  if (!bundle_) return;
-  kLog.Log("Unload from memory {}", bundle_->name());
   std::exchange(bundle_, nullptr)->Unload(with_loaded_objects);
 }
 

@@ -122,7 +122,8 @@ class ManagedBundle final : public Object,
   bool PrepareLoadAction();
   void OnBundleLoaded(SharedBundle bundle);
   void OnManifest(SharedManifest manifest);
-  void Release(bool with_loaded_objects);
+  /// With `warn`, it also says that the bundle is still needed.
+  void Release(bool with_loaded_objects, bool warn = false);
   bool IsNeededBy(const std::string& scene) const;
 
   SharedBundle bundle_;
