@@ -76,8 +76,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Log::Error("A routine cannot start on the inactive node \"{}\"", node().name());
     return {};
   }
+  const int stop_alls = stop_alls_;
   const RoutineHandle handle = Routines::Start(std::move(routine));
-  if (!node().active_in_hierarchy()) handle.Stop();  // its first step switched the node off
+  // Its first step switched the node off or stopped every routine here.
+  if (!node().active_in_hierarchy() || stop_alls_ != stop_alls) handle.Stop();
   std::erase_if(routines_, [](const RoutineHandle& old) { return !old.running(); });
   routines_.push_back(handle);
   return handle;
@@ -93,6 +95,7 @@ void Component::StopRoutine(const Routine& routine) {
 }
 
 void Component::StopAllRoutines() {
+  ++stop_alls_;
   for (const RoutineHandle& handle : std::exchange(routines_, {})) handle.Stop();
 }
 

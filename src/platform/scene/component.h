@@ -58,6 +58,7 @@ class Component : public Object {
 
   Node* node_ = nullptr;
   std::vector<RoutineHandle> routines_;
+  int stop_alls_ = 0;  // so that a routine that stops them all in its first step stops too
   bool enabled_ = true;
   bool awake_ = false;
   bool active_ = false;
