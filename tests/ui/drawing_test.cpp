@@ -1,6 +1,8 @@
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/text.h"
 #include "ui_test.h"
 
 namespace platform {
@@ -120,6 +122,99 @@ TEST_F(CanvasDrawingTest, GroupsFadeAndMasksClipAndCull) {
   EXPECT_NEAR(PixelAt(50, 505).r, 128, 2);
   EXPECT_EQ(PixelAt(50, 495), Pixel::From(kBlack));
   EXPECT_EQ(Drawing::Record().indices().size(), 20 * 6u);
+}
+
+/// Puts a world mask, the three fills, a scrolled list and a line of each kind of script on one screen, and
+/// leaves it as showcase.png in the working folder for a person to look at.
+TEST_F(CanvasDrawingTest, ShowsMasksFillsAScrolledListAndEveryScriptTogether) {
+  using enum Image::FillMethod;
+  const auto is_ink = [](Pixel pixel) { return pixel != Pixel::From(kBlack); };
+  const auto ink_between = [&](const Bitmap& shot, int from_y, int to_y) {
+    int ink = 0;
+    for (int y = from_y; y < to_y; ++y) {
+      for (int x = 0; x < shot.size().x; ++x) ink += is_ink(shot.at(x, y));
+    }
+    return ink;
+  };
+
+  // A striped pattern that shows only inside a diamond, below the interface.
+  camera_->orthographic_size = 10;
+  Bitmap stripes({4, 4}, kRed);
+  for (int y = 0; y < 2; ++y) std::fill_n(&stripes.at(0, y), 4, Pixel::From(kBlue));
+  auto& pattern = Node::Create("Pattern").Add<SpriteRenderer>();
+  pattern.sprite = Sprite::FromTexture(Texture::FromBitmap(stripes), Vec2(0.5f), 4);
+  pattern.tiled_size = Vec2(10, 6);
+  pattern.mask_interaction = MaskInteraction::VisibleInsideMask;
+  pattern.node().SetPosition(Vec2(0, -7.2f));
+  auto& mask = Node::Create("Mask").Add<SpriteMask>();
+  mask.sprite =
+      Sprite::FromMesh(Mesh::Create({{-2.4f, 0}, {0, -2.4f}, {2.4f, 0}, {0, 2.4f}}, {0, 1, 2, 0, 2, 3}));
+  mask.node().SetPosition(Vec2(0, -7.2f));
+
+  const struct {
+    Image::FillMethod method;
+    float amount;
+    Color color;
+  } fills[] = {{Radial360, 0.65f, Color::Hex(0xF6C244)},
+               {Horizontal, 0.5f, Color::Hex(0x6FC3A7)},
+               {Vertical, 0.3f, Color::Hex(0xE5739B)}};
+  for (int i = 0; const auto& fill : fills) {
+    Image& image = *AddBox(*canvas_, {{20 + 160 * i, 540}, {160 + 160 * i++, 690}}).Get<Image>();
+    image.type = Image::Type::Filled;
+    image.fill_method = fill.method;
+    image.fill_amount = fill.amount;
+    image.color = fill.color;
+  }
+
+  const char* lines[] = {"Paint the fox", "Раскрась лису", "لوّن الثعلب", "लोमड़ी को रंगो", "给狐狸涂色"};
+  for (int i = 0; const char* line : lines) {
+    Node& node = canvas_->AddChild("Line");
+    node.rect().SetAnchors({}, {});
+    node.rect().SetOffsets({20, 482 - 48 * i}, {480, 530 - 48 * i});
+    auto& text = node.Add<Text>();
+    text.text = line;
+    text.font_size = 32;
+    text.alignment = TextAnchor::MiddleCenter;
+    ++i;
+  }
+
+  Node& view = AddBox(*canvas_, {{20, 710}, {480, 980}}, "View");
+  view.Get<Image>()->color = Color::Hex(0x334455);
+  view.Add<Mask>();
+  Node& content = view.AddChild("Content");
+  content.rect().SetPivot({0.5f, 1});
+  content.rect().Stretch();
+  content.rect().SetAnchorMin({0, 1});
+  content.Add<GridLayoutGroup>().cell_size = {460, 60};
+  content.Add<ContentSizeFitter>().vertical = ContentSizeFitter::Fit::PreferredSize;
+  for (int i = 0; i < 12; ++i) {
+    Node& row = AddBox(content, {}, "Row");
+    row.Get<Image>()->color = Color::Hex(i % 2 ? 0x8FB8DE : 0xC7E3F4);
+    auto& label = row.AddChild("Label").Add<Text>();
+    label.node().rect().Stretch();
+    label.text = fmt::format("<b>Picture {}</b> <color=#C0392B>new</color>", i + 1);
+    label.font_size = 28;
+    label.color = kBlack;
+    label.alignment = TextAnchor::MiddleCenter;
+  }
+  auto& scroll = view.Add<ScrollRect>();
+  scroll.content = content.rect();
+  scroll.horizontal = false;
+  Step();
+  scroll.SetVerticalNormalizedPosition(0.4f);
+  Step();
+
+  const Bitmap shot = Screenshot();
+  Screenshot("showcase.png");
+  const auto at = [&](int x, int y) { return is_ink(shot.at(x, y)); };
+  EXPECT_TRUE(at(250, 140)) << "inside the mask";
+  EXPECT_FALSE(at(250 + 100, 140 + 100)) << "outside the mask";
+  EXPECT_TRUE(at(40, 560)) << "the radial fill has passed the lower left";
+  EXPECT_FALSE(at(40, 670)) << "but not the upper left";
+  EXPECT_FALSE(at(90, 700)) << "the list is clipped";
+  EXPECT_FALSE(at(90, 990));
+  EXPECT_TRUE(at(40, 850));
+  for (int i = 0; i < 5; ++i) EXPECT_GT(ink_between(shot, 482 - 48 * i, 530 - 48 * i), 400) << lines[i];
 }
 
 }  // namespace
