@@ -1,5 +1,6 @@
 #include "content/painting/painting_scene.h"
 
+#include "content/painting/booster_tools.h"
 #include "content/painting/finish_panel.h"
 #include "content/painting/palette.h"
 #include "content/painting/picture_world.h"
@@ -79,6 +80,7 @@ void Build(Scene& scene, bool is_tutorial) {
   const Action<> leave = AddWayOut(stage);
   AddEasel(stage);
   AddTopBar(stage, leave);
+  AddBoosterTools(stage);
   Node& probe = AddProbe(scene);
   Node& colours = AddPalette(stage);
   Node& replay = AddFinishPanel(stage, leave);

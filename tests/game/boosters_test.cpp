@@ -1,0 +1,174 @@
+#include "game/boosters/bomb_controller.h"
+#include "game/boosters/brush_controller.h"
+#include "game/camera/camera_touch_zoom.h"
+#include "game/core/audio_controller.h"
+#include "game/core/hub.h"
+#include "game/hud/basic_ui_buttons.h"
+#include "game/painting/puzzle_controller.h"
+#include "game_support/game_test.h"
+#include "platform/scene/scene_manager.h"
+
+namespace Tintaro {
+namespace {
+
+class Boosters : public support::GameTest {
+ protected:
+  void SetUp() override { OpenPicture(kSmallPicture); }
+
+  // What an event is raised with from now on.
+  std::shared_ptr<std::vector<int>> Record(HubEvent<>& event) {
+    const auto raised = std::make_shared<std::vector<int>>();
+    event += {this, [raised] { raised->push_back(0); }};
+    return raised;
+  }
+  std::shared_ptr<std::vector<Tintaro::Boosters>> Record(HubEvent<Tintaro::Boosters>& event) {
+    const auto raised = std::make_shared<std::vector<Tintaro::Boosters>>();
+    event += {this, [raised](Tintaro::Boosters kind) { raised->push_back(kind); }};
+    return raised;
+  }
+  std::shared_ptr<std::vector<PuzzlePart*>> Record(HubEvent<PuzzlePart&>& event) {
+    const auto raised = std::make_shared<std::vector<PuzzlePart*>>();
+    event += {this, [raised](PuzzlePart& part) { raised->push_back(&part); }};
+    return raised;
+  }
+
+  template <class T>
+  static Ref<T> Find() {
+    return SceneManager::FindComponent<T>(Search::IncludeInactive);
+  }
+  static BasicUIButtons& buttons() { return *Find<BasicUIButtons>(); }
+  static CameraTouchZoom& camera() { return *CameraTouchZoom::instance(); }
+  static int Count(Tintaro::Boosters kind) { return BoostersUtil::GetCountOfBooster(kind); }
+  static bool FuseBurns() {
+    return AudioController::IsSoundPlaying(PuzzleController::instance()->globalSettings().bombFire,
+                                           StreamGroup::FX);
+  }
+  /// The first unpainted part that lies away from the middle of the picture.
+  static PuzzlePart& PartAwayFromTheMiddle() {
+    for (ColouringPartMassive& group : puzzle().colouringParts) {
+      for (const Ref<PuzzlePart>& part : group.parts) {
+        if (glm::length(Vec2(part->text->node().position())) > 0.4f) return *part;
+      }
+    }
+    throw std::runtime_error("every part is in the middle");
+  }
+};
+
+TEST_F(Boosters, TheBucketPaintsTheWholeColourInOneFrameAndMovesOn) {
+  const auto starts = Record(Tintaro::OnStartUsingBooster());
+  const auto stops = Record(Tintaro::OnStopUsingBooster());
+  Select(group(1));
+  const ColorList next = *group(2).colors;
+  const int parts = std::ssize(group(1).parts);
+  const int left = PartsLeft();
+
+  buttons().BucketButton();
+  EXPECT_EQ(PartsLeft(), left - parts);
+  EXPECT_EQ(*PuzzleController::instance()->currentColor, next);
+  EXPECT_EQ(starts->size(), 1u);
+  ASSERT_EQ(stops->size(), 1u);
+  EXPECT_EQ(stops->front(), Tintaro::Boosters::Bucket);
+}
+
+TEST_F(Boosters, EachUseIsPaidOnceAndAPressMeanwhilePaysNothing) {
+  Select(group(0));
+  const int bombs = Count(Tintaro::Boosters::Bomb);
+  const int brushes = Count(Tintaro::Boosters::Brush);
+  buttons().BombButton();
+  buttons().BombButton();
+  buttons().BrushButton();
+  Step();
+  buttons().BombButton();
+  EXPECT_EQ(Count(Tintaro::Boosters::Bomb), bombs - 1);
+  EXPECT_EQ(Count(Tintaro::Boosters::Brush), brushes);
+
+  RunFor(BombController::kFuseSeconds + 2);
+  ASSERT_FALSE(Find<BombController>()->node().active_self());
+  buttons().BrushButton();
+  EXPECT_EQ(Count(Tintaro::Boosters::Brush), brushes - 1);
+}
+
+TEST_F(Boosters, AnUntouchedBrushEndsWhenItsTimeIsUp) {
+  const auto stops = Record(Tintaro::OnStopUsingBooster());
+  const Ref<BrushController> brush = Find<BrushController>();
+  buttons().BrushButton();
+  EXPECT_TRUE(brush->node().active_self());
+  EXPECT_FALSE(camera().cameraControlEnabled);
+
+  RunFor(4.9f);
+  EXPECT_TRUE(brush->node().active_self());
+  RunFor(0.2f);
+  EXPECT_FALSE(brush->node().active_self());
+  EXPECT_TRUE(camera().cameraControlEnabled);
+  EXPECT_EQ(stops->size(), 1u);
+  EXPECT_FALSE(SceneManager::FindNode("Brush Time"));
+}
+
+TEST_F(Boosters, ABrushStrokePaintsWhatItTouchesInItsOwnColourAndEndsTheBrush) {
+  PuzzlePart& target = PartAwayFromTheMiddle();
+  const Ref<BrushController> brush = Find<BrushController>();
+  const int left = PartsLeft();
+  buttons().BrushButton();
+  Step();
+  Tap(PlaceOf(target));  // within the first tenth of a second: it does not count
+  EXPECT_TRUE(brush->node().active_self());
+  RunFor(0.2f);
+
+  Drag(PlaceOf(target), PlaceOf(target) + Vec2(2, 2), 0.3f);
+  Step();
+  EXPECT_TRUE(target.isColoured);
+  EXPECT_LT(PartsLeft(), left);
+  EXPECT_FALSE(brush->node().active_self());
+  EXPECT_TRUE(camera().cameraControlEnabled);
+  EXPECT_FALSE(AudioController::IsSoundPlaying(
+      PuzzleController::instance()->globalSettings().brushBoosterSound, StreamGroup::FX));
+}
+
+TEST_F(Boosters, TheBombPaintsWhereItIsDraggedWhenItsFuseHasBurnt) {
+  PuzzlePart& target = PartAwayFromTheMiddle();
+  const auto stops = Record(Tintaro::OnStopUsingBooster());
+  const Ref<BombController> bomb = Find<BombController>();
+  buttons().BombButton();
+  EXPECT_FALSE(camera().controlCamera);
+  EXPECT_TRUE(FuseBurns());
+
+  Drag(PlaceOf(target) + Vec2(40, 40), PlaceOf(target), 0.5f);
+  EXPECT_FALSE(target.isColoured);
+  ASSERT_TRUE(RunUntil([&] { return !bomb->node().active_self(); }, 4));
+  EXPECT_TRUE(target.isColoured);
+  EXPECT_TRUE(camera().controlCamera);
+  EXPECT_FALSE(FuseBurns());
+  EXPECT_EQ(stops->size(), 1u);
+}
+
+TEST_F(Boosters, FinishingThePictureUnderABombEndsItAndItsFuse) {
+  const auto stops = Record(Tintaro::OnStopUsingBooster());
+  buttons().BombButton();
+  Step();
+  PaintParts(PartsLeft());
+  Step();
+  EXPECT_FALSE(Find<BombController>()->node().active_self());
+  EXPECT_FALSE(FuseBurns());
+  EXPECT_TRUE(camera().controlCamera);
+  EXPECT_EQ(stops->size(), 2u);
+  RunFor(3);
+  EXPECT_EQ(stops->size(), 2u);
+}
+
+TEST_F(Boosters, TheLampPointsAtTheFirstPartOfTheSelectedColourOnly) {
+  const auto pointed = Record(Tintaro::OnTutorialPressed());
+  const auto starts = Record(Tintaro::OnStartUsingBooster());
+  Tintaro::UseBooster(Tintaro::Boosters::Lamp);
+  EXPECT_TRUE(pointed->empty());
+
+  Select(group(2));
+  const int lamps = Count(Tintaro::Boosters::Lamp);
+  Tintaro::UseBooster(Tintaro::Boosters::Lamp);
+  ASSERT_EQ(pointed->size(), 1u);
+  EXPECT_EQ(pointed->front(), group(2).parts.front().get());
+  EXPECT_EQ(Count(Tintaro::Boosters::Lamp), lamps - 1);
+  EXPECT_TRUE(starts->empty());
+}
+
+}  // namespace
+}  // namespace Tintaro
