@@ -4,6 +4,7 @@
 #include "content/painting/finish_panel.h"
 #include "content/painting/palette.h"
 #include "content/painting/picture_world.h"
+#include "content/painting/stars_panel.h"
 #include "content/painting/top_bar.h"
 #include "game/core/scene_sounds.h"
 #include "game/hud/back_key.h"
@@ -84,6 +85,7 @@ void Build(Scene& scene, bool is_tutorial) {
   Node& probe = AddProbe(scene);
   Node& colours = AddPalette(stage);
   Node& replay = AddFinishPanel(stage, leave);
+  AddStars(stage);
   stage.logic.Add<CottonSound>();
   if (is_tutorial) AddTeacher(stage, probe, colours, replay);
 }

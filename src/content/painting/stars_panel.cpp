@@ -1,0 +1,78 @@
+#include "content/painting/stars_panel.h"
+
+#include "content/widgets.h"
+#include "game/hud/stars_controller.h"
+#include "platform/graphics/particle_system.h"
+#include "platform/ui/particle_graphic.h"
+
+namespace content {
+
+using namespace theme;
+using namespace Tintaro;
+
+namespace {
+
+// In canvas units.
+constexpr float kStarSide = 150;
+constexpr float kMiddleStarLift = 36;
+constexpr float kStarPitch = 170;
+constexpr float kRowFromTop = PaintingScene::kTopBarHeight + 120;
+constexpr Vec2 kChallengePanelSize{420, 150};
+constexpr float kSlotSide = 104;
+constexpr float kSlotPitch = 124;
+/// How far beyond the top of the screen it waits.
+constexpr float kPanelHiddenMargin = 260;
+
+void AddSparkles(Node& star) {
+  Node& node = Place(Group(star, "Sparkles"), kCentre, {}, {});
+  ParticleSystem& sparkles = node.Add<ParticleSystem>();
+  sparkles.sprite = LoadSprite("particles/sparkle");
+  sparkles.colors = {kSun, kWhite, kPink};
+  sparkles.bursts = {{.count = 18}};
+  sparkles.duration = 0.2f;
+  sparkles.speed = {140, 320};
+  sparkles.drag = 2;
+  sparkles.lifetime = {0.5f, 0.9f};
+  sparkles.size = {16, 30};
+  sparkles.spin = {-300, 300};
+  node.Add<ParticleGraphic>();
+}
+
+void AddStarRow(Node& finish, StarsController& stars) {
+  Node& row = Place(Group(finish, "Stars"), kTop, {0, -kRowFromTop}, {});
+  for (int i = 0; i < 3; ++i) {
+    const Vec2 at{(i - 1) * kStarPitch, i == 1 ? kMiddleStarLift : 0};
+    Image& place = Hidden(
+        Place(Picture(row, "Star " + std::to_string(i + 1), "stars/empty"), kCentre, at, Vec2(kStarSide)));
+    Image& full = Hidden(Stretch(Picture(place, "Full", "stars/full")));
+    AddSparkles(place.node());
+    stars.m_RewardColouredImages.push_back(place);
+    stars.m_RewardTransforms.push_back(full);
+  }
+}
+
+void AddChallengePanel(Node& canvas, StarsController& stars) {
+  Image& panel = Place(Picture(canvas, "Challenge Panel", "ui/panel", kPaper), kTop,
+                       {0, -PaintingScene::kTopBarHeight - kChallengePanelSize.y / 2}, kChallengePanelSize);
+  for (int i = 0; i < 3; ++i) {
+    stars.m_ColouredBGOnPanels.push_back(
+        Place(Picture(panel, "Slot " + std::to_string(i + 1), "stars/super_empty"), kCentre,
+              {(i - 1) * kSlotPitch, 0}, Vec2(kSlotSide)));
+  }
+  PanelVisibleJump& jump = panel.node().Add<PanelVisibleJump>();
+  jump._hidePanelHideDirection = PanelHideDirection::Up;
+  jump.size = {0, kRowFromTop + kPanelHiddenMargin};
+  jump.quickHideOnStart = true;
+  stars.m_starsPanelVisibleController = jump;
+}
+
+}  // namespace
+
+void AddStars(const PaintingScene& stage) {
+  StarsController& stars = stage.logic.Add<StarsController>();
+  stars.m_SuperStarSprite = LoadSprite("stars/super");
+  AddStarRow(stage.finish, stars);
+  AddChallengePanel(stage.canvas, stars);
+}
+
+}  // namespace content
