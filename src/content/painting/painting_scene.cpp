@@ -1,5 +1,6 @@
 #include "content/painting/painting_scene.h"
 
+#include "content/painting/booster_screen.h"
 #include "content/painting/booster_tools.h"
 #include "content/painting/finish_panel.h"
 #include "content/painting/palette.h"
@@ -86,6 +87,7 @@ void Build(Scene& scene, bool is_tutorial) {
   Node& colours = AddPalette(stage);
   Node& replay = AddFinishPanel(stage, leave);
   AddStars(stage);
+  if (!is_tutorial) stage.buttons.m_BoosterScreen = AddBoosterScreen(stage);
   stage.logic.Add<CottonSound>();
   if (is_tutorial) AddTeacher(stage, probe, colours, replay);
 }

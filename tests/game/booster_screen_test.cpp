@@ -1,0 +1,96 @@
+#include "game/hud/booster_screen.h"
+
+#include "ads/ads_manager.h"
+#include "game/core/hub.h"
+#include "game/hud/basic_ui_buttons.h"
+#include "game_support/game_test.h"
+#include "host/services/local_analytics.h"
+#include "platform/ports/preferences.h"
+#include "platform/scene/scene_manager.h"
+#include "support/journal.h"
+
+namespace Tintaro {
+namespace {
+
+class BoosterScreenTest : public support::GameTest {
+ protected:
+  /// After the first scene.
+  static constexpr float kAdvertsStart = 5.5f;
+
+  void SetUp() override {
+    OpenPicture(kSmallPicture);
+    RunFor(kAdvertsStart);
+    BoostersUtil::DecreaseBooster(Boosters::Bomb, 100);
+    Tintaro::OnBoosterRewardComplete() += {this, [this](Boosters kind) { rewarded_.push_back(kind); }};
+  }
+
+  static BasicUIButtons& buttons() { return *SceneManager::FindComponent<BasicUIButtons>(); }
+  static Ref<BillingManagerMenu> screen() {
+    return SceneManager::FindComponent<BillingManagerMenu>(Search::IncludeInactive);
+  }
+  static bool open() { return screen()->node().active_self(); }
+  int Openings() {
+    return std::ssize(support::ReadJournal(folder() + "/" + host::LocalAnalytics::kFile, {"open_shop"}));
+  }
+  void Open() {
+    buttons().BombButton();
+    Step();
+  }
+  static void Close() { screen()->node().SetActive(false); }
+  static void AdvertWatched() { AdsManager::OnRewardedComplete().Invoke(); }
+
+  std::vector<Boosters> rewarded_;
+};
+
+TEST_F(BoosterScreenTest, OpensForABoosterThatHasRunOutAndTellsEachOpening) {
+  std::vector<bool> told;
+  BillingManagerMenu::BillingManagesActive() += {this, [&told](bool active) { told.push_back(active); }};
+  Open();
+  EXPECT_TRUE(open());
+  EXPECT_EQ(BoostersUtil::GetCountOfBooster(Boosters::Bomb), 0);
+  Close();
+  Open();
+  Close();
+  EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(Openings(), 2);
+}
+
+TEST_F(BoosterScreenTest, AWatchedAdvertGrantsTheChosenKindOnce) {
+  Open();
+  screen()->RewardVideo(Boosters::Bomb);
+  EXPECT_EQ(screen()->chosen(), Boosters::Bomb);
+  AdvertWatched();
+  EXPECT_EQ(BoostersUtil::GetCountOfBooster(Boosters::Bomb), 1);
+  EXPECT_EQ(rewarded_, std::vector{Boosters::Bomb});
+
+  AdvertWatched();
+  EXPECT_EQ(TakeLogged("RewardComplete try to get Boosters.None!"), 1);
+  EXPECT_EQ(BoostersUtil::GetCountOfBooster(Boosters::Bomb), 1);
+  EXPECT_EQ(rewarded_.size(), 1u);
+}
+
+TEST_F(BoosterScreenTest, AnAdvertThatEndsAfterTheScreenHasClosedGrantsNothing) {
+  Open();
+  screen()->RewardVideo(Boosters::Brush);
+  const int brushes = BoostersUtil::GetCountOfBooster(Boosters::Brush);
+  Close();
+  AdvertWatched();
+  EXPECT_EQ(BoostersUtil::GetCountOfBooster(Boosters::Brush), brushes);
+  EXPECT_TRUE(rewarded_.empty());
+}
+
+TEST_F(BoosterScreenTest, TheButtonsRiseOnlyAtTheFirstOpeningEver) {
+  Open();
+  Node& close = *screen()->node().Find("SafeArea/Panel/Close");
+  EXPECT_FALSE(close.active_self());
+  RunFor(1.1f);
+  EXPECT_TRUE(close.active_self());
+  EXPECT_EQ(Preferences::GetInt(ShopAnimation::kShownKey), 1);
+
+  OpenPicture(kSmallPicture);
+  Open();
+  EXPECT_TRUE(screen()->node().Find("SafeArea/Panel/Close")->active_self());
+}
+
+}  // namespace
+}  // namespace Tintaro
