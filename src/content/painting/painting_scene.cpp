@@ -1,5 +1,6 @@
 #include "content/painting/painting_scene.h"
 
+#include "content/painting/bonus.h"
 #include "content/painting/booster_screen.h"
 #include "content/painting/booster_tools.h"
 #include "content/painting/finish_panel.h"
@@ -17,13 +18,9 @@ using namespace Tintaro;
 
 namespace {
 
-/// So small that the strip in which palette buttons count as visible reaches far beyond the screen: it is
-/// looked at only now and then, and a flung palette must not outrun it.
-constexpr float kInterfaceOrthoSize = 3;
-
 Camera& AddInterfaceCamera(Scene& scene) {
   Camera& camera = scene.AddRoot("Interface Camera").Add<Camera>();
-  camera.orthographic_size = kInterfaceOrthoSize;
+  camera.orthographic_size = PaintingScene::kInterfaceOrthoSize;
   camera.depth = PaintingScene::kInterfaceDepth;
   camera.culling_mask = 1u << PaintingScene::kInterfaceLayer;
   camera.clears = false;
@@ -87,7 +84,10 @@ void Build(Scene& scene, bool is_tutorial) {
   Node& colours = AddPalette(stage);
   Node& replay = AddFinishPanel(stage, leave);
   AddStars(stage);
-  if (!is_tutorial) stage.buttons.m_BoosterScreen = AddBoosterScreen(stage);
+  if (!is_tutorial) {
+    AddBonus(stage);
+    stage.buttons.m_BoosterScreen = AddBoosterScreen(stage);
+  }
   stage.logic.Add<CottonSound>();
   if (is_tutorial) AddTeacher(stage, probe, colours, replay);
 }

@@ -31,6 +31,9 @@ struct PaintingScene {
 
   /// The node layer that only the interface camera shows.
   static constexpr int kInterfaceLayer = 5;
+  /// So small that the strip in which palette buttons count as visible reaches far beyond the screen: it is
+  /// looked at only now and then, and a flung palette must not outrun it.
+  static constexpr float kInterfaceOrthoSize = 3;
   /// The picture's camera is at depth 0.
   static constexpr float kInterfaceDepth = 10;
 

@@ -112,6 +112,11 @@ void BasicUIButtons::Lock() {
   usingBooster = true;
 }
 
+void BasicUIButtons::Unlock() {
+  release_.Kill();
+  usingBooster = false;
+}
+
 void BasicUIButtons::ChangeStateShop(Boosters booster) {
   const bool slow = booster == Boosters::Bomb || booster == Boosters::Lamp;
   release_.Kill();

@@ -35,6 +35,10 @@ class BasicUIButtons final : public Component {
   void BombButton() { Press(Boosters::Bomb); }
   void BrushButton() { Press(Boosters::Brush); }
   void BucketButton() { Press(Boosters::Bucket); }
+  /// Holds the buttons until the end of the booster that is about to start.
+  void Lock();
+  /// For a booster that has no end of its own.
+  void Unlock();
   void ReScale();
   void AgainVideo();
   void RestartPuzzle();
@@ -50,7 +54,6 @@ class BasicUIButtons final : public Component {
   void ChangeOrtho(float size);
   void CompletePuzzleGame(int);
 
-  void Lock();
   void ChangeStateShop(Boosters booster);
 
   void UpdateText();

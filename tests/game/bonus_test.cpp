@@ -1,0 +1,181 @@
+#include "ads/ads_manager.h"
+#include "game/boosters/bomb_controller.h"
+#include "game/boosters/brush_controller.h"
+#include "game/boosters/date_time_checker.h"
+#include "game/core/hub.h"
+#include "game/hud/basic_ui_buttons.h"
+#include "game/hud/booster_bonus.h"
+#include "game/hud/rewarded_button_in_static.h"
+#include "game/painting/puzzle_controller.h"
+#include "game_support/game_test.h"
+#include "platform/ports/preferences.h"
+#include "platform/scene/scene_manager.h"
+
+namespace Tintaro {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Bonus : public support::GameTest {
+ protected:
+  template <class T>
+  static Ref<T> Find() {
+    return SceneManager::FindComponent<T>(Search::IncludeInactive);
+  }
+  static BoosterBonus& bonus() { return *Find<BoosterBonus>(); }
+  static int Count(Boosters kind) { return BoostersUtil::GetCountOfBooster(kind); }
+
+  /// Opens the picture and runs until the character hops with this booster.
+  void AwaitCharacterWith(Boosters kind) {
+    ASSERT_TRUE(RunUntil([] { return bonus().hopping(); }, 20));
+    // What it carries was drawn at random; this is what the player would see.
+    while (bonus().carried() != kind) bonus().GenerateBooster();
+  }
+  void Catch() {
+    bonus().OnMouseDown();
+    RunFor(0.15f);
+  }
+  std::shared_ptr<int> CountStops(Boosters kind) {
+    const auto stops = std::make_shared<int>();
+    Tintaro::OnStopUsingBooster() += {this, [stops, kind](Boosters stopped) { *stops += stopped == kind; }};
+    return stops;
+  }
+};
+
+TEST_F(Bonus, ThePlayDayRuleAllowsTwoDaysThenThreeScenesThenAlways) {
+  LaunchToMenu();
+  struct Case {
+    TimeSpan later;
+    bool allowed;
+  };
+  // From the first asking.
+  const Case cases[] = {{0s, true},  {47h, true},  {49h, true},  {49h, true},
+                        {49h, true}, {49h, false}, {71h, false}, {72h, true}};
+  TimeSpan skipped{};
+  for (const auto& [later, allowed] : cases) {
+    Skip(later - skipped);
+    skipped = later;
+    EXPECT_EQ(DateTimeChecker::isCanActivateBonus(), allowed) << "at " << later.count() << " ticks";
+  }
+
+  Preferences::DeleteKey(DateTimeChecker::kDaysKey);
+  Preferences::SetString(DateTimeChecker::kFirstDayKey, "not a day");
+  EXPECT_TRUE(DateTimeChecker::isCanActivateBonus());
+  EXPECT_EQ(TakeLogged("does not read as a date"), 1);
+  EXPECT_TRUE(DateTime::Parse(Preferences::GetString(DateTimeChecker::kFirstDayKey)));
+}
+
+TEST_F(Bonus, WaitsLongerWhileAGoodShareOfThePictureIsLeft) {
+  OpenPicture(kSmallPicture);
+  Tintaro::LoadPuzzle(kSmallPicture);  // a new cycle, measured from here
+  RunFor(14.5f);
+  EXPECT_FALSE(bonus().hopping());
+  RunFor(1);
+  EXPECT_TRUE(bonus().hopping());
+
+  OpenPicture(kSmallPicture);
+  PaintParts(PartsLeft() * 4 / 10 + 1);
+  Tintaro::LoadPuzzle(kSmallPicture);  // a new cycle, measured from here
+  RunFor(20);
+  EXPECT_FALSE(bonus().hopping());
+  RunFor(6);
+  EXPECT_TRUE(bonus().hopping());
+}
+
+TEST_F(Bonus, CarriesNoKindTwiceInARowAndWithoutAColourOnlyTheBombOrTheBrush) {
+  OpenPicture(kSmallPicture);
+  Boosters previous = bonus().carried();
+  for (int i = 0; i < 200; ++i) {
+    bonus().GenerateBooster();
+    EXPECT_NE(bonus().carried(), previous);
+    EXPECT_TRUE(bonus().carried() == Boosters::Bomb || bonus().carried() == Boosters::Brush);
+    previous = bonus().carried();
+  }
+  Select(group(0));
+  std::set<Boosters> seen;
+  for (int i = 0; i < 200; ++i) {
+    bonus().GenerateBooster();
+    seen.insert(bonus().carried());
+  }
+  EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST_F(Bonus, ACaughtBoosterIsFreeAndTheLampPaysForItself) {
+  OpenPicture(kSmallPicture);
+  Select(group(0));
+  const int buckets = Count(Boosters::Bucket);
+  AwaitCharacterWith(Boosters::Bucket);
+  Catch();
+  EXPECT_TRUE(group(0).parts.empty());
+  EXPECT_EQ(Count(Boosters::Bucket), buckets);
+  EXPECT_FALSE(bonus().hopping());
+
+  const int lamps = Count(Boosters::Lamp);
+  RunFor(1);
+  AwaitCharacterWith(Boosters::Lamp);
+  Catch();
+  EXPECT_EQ(Count(Boosters::Lamp), lamps);
+}
+
+TEST_F(Bonus, ACatchLocksTheButtonsAndCannotBeMadeWhileABoosterRuns) {
+  OpenPicture(kSmallPicture);
+  BasicUIButtons& buttons = *Find<BasicUIButtons>();
+  const auto stops = CountStops(Boosters::Brush);
+  const int brushes = Count(Boosters::Brush);
+  AwaitCharacterWith(Boosters::Brush);
+  bonus().OnMouseDown();
+  buttons.BrushButton();  // before the caught brush has come
+  RunFor(0.15f);
+  EXPECT_EQ(Count(Boosters::Brush), brushes);
+  EXPECT_TRUE(Find<BrushController>()->node().active_self());
+  RunFor(6);
+  EXPECT_EQ(*stops, 1);
+
+  // While a paid brush runs, the character's bomb would be lost in it.
+  AwaitCharacterWith(Boosters::Bomb);
+  buttons.BrushButton();
+  EXPECT_EQ(Count(Boosters::Brush), brushes - 1);
+  bonus().OnMouseDown();
+  RunFor(0.15f);
+  EXPECT_TRUE(bonus().hopping());
+  EXPECT_FALSE(Find<BombController>()->node().active_self());
+}
+
+class Offer : public Bonus {
+ protected:
+  static RewardedButtonInStatic& offer() { return *Find<RewardedButtonInStatic>(); }
+  static bool present() { return offer().node().active_self(); }
+};
+
+TEST_F(Offer, ComesFromTheThirdPictureOnButNeverInTheTutorial) {
+  LaunchToMenu();
+  BoostersUtil::DecreaseBooster(Boosters::Bomb, 100);
+  for (const bool expected : {false, false, true}) {
+    OpenPicture(kSmallPicture);
+    EXPECT_EQ(present(), expected);
+  }
+  OpenPicture(0, Scenes::Tutorial);
+  EXPECT_FALSE(Find<RewardedButtonInStatic>() && present());
+}
+
+TEST_F(Offer, GrantsTheKindThatWasTappedWhenItsAdvertIsWatched) {
+  LaunchToMenu();
+  Preferences::SetInt(RewardedButtonInStatic::kLoadsKey, 2);
+  BoostersUtil::DecreaseBooster(Boosters::Bomb, 100);
+  BoostersUtil::DecreaseBooster(Boosters::Brush, 100);
+  OpenPicture(kSmallPicture);
+  RunFor(14.5f);
+  const Boosters tapped = offer().offered();
+  ASSERT_TRUE(tapped == Boosters::Bomb || tapped == Boosters::Brush);
+  offer().Action();
+  // Meanwhile the button has slid out and drawn its next kind.
+  RunFor(1.5f);
+  AdsManager::OnRewardedComplete().Invoke();
+  EXPECT_EQ(Count(tapped), 1);
+  AdsManager::OnRewardedComplete().Invoke();
+  EXPECT_EQ(Count(tapped), 1);
+  TakeLogged("RewardComplete try to get Boosters.None!");
+}
+
+}  // namespace
+}  // namespace Tintaro
