@@ -16,12 +16,12 @@ namespace {
 constexpr float kInterfaceWorldPerUnit = 2 * PaintingScene::kInterfaceOrthoSize / kReferenceScreen.y;
 
 // In canvas units.
-constexpr float kFigureScale = 0.75f;
+constexpr float kFigureScale = 1.2f;
 /// From the middle of the screen's left edge: just beyond it, above the palette.
 constexpr Vec2 kStart{-130, -360};
 constexpr float kHop = 200;
 constexpr float kHopHeight = 150;
-constexpr float kCatchRadius = 150;
+constexpr float kCatchRadius = 110;
 
 constexpr Vec2 kOfferSize{150, 150};
 constexpr float kOfferFromTop = PaintingScene::kTopBarHeight + 150;

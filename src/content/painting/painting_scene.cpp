@@ -11,6 +11,7 @@
 #include "game/core/scene_sounds.h"
 #include "game/hud/back_key.h"
 #include "game/hud/tutorial_game_manager.h"
+#include "game/records/analytic_game.h"
 
 namespace content {
 
@@ -89,6 +90,7 @@ void Build(Scene& scene, bool is_tutorial) {
     stage.buttons.m_BoosterScreen = AddBoosterScreen(stage);
   }
   stage.logic.Add<CottonSound>();
+  stage.logic.Add<AnalyticGame>();
   if (is_tutorial) AddTeacher(stage, probe, colours, replay);
 }
 

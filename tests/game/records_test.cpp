@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "game/core/app_loader.h"
+#include "game/core/hub.h"
+#include "game/records/analytic_game.h"
+#include "game/records/main_analytic.h"
+#include "game/records/save_challenge.h"
+#include "game_support/game_test.h"
+#include "host/services/local_analytics.h"
+#include "platform/core/time.h"
+#include "platform/ports/preferences.h"
+#include "support/https_server.h"
+#include "support/journal.h"
+
+namespace Tintaro {
+namespace {
+
+using testing::HasSubstr;
+
+class Records : public support::GameTest {
+ protected:
+  static std::string Key() { return SaveAnalytiс::Key(kSmallPicture, "Dorla"); }
+  static SaveAnalytiс Record() { return SaveAnalytiс::Load(Key()).value(); }
+  std::vector<std::string> Sent(const std::string& name) {
+    return support::ReadJournal(folder() + "/" + host::LocalAnalytics::kFile, {name});
+  }
+};
+
+TEST_F(Records, APictureReportsItsStartAndItsEndAndMarksItselfFinished) {
+  LaunchToMenu();
+  AppLoader::SetPuzzleGrade(kSmallPicture, 2);
+  OpenPicture(kSmallPicture);
+  ASSERT_EQ(Sent("picture_analytic").size(), 1u);
+  EXPECT_THAT(Sent("picture_analytic").back(), HasSubstr(R"("prcnt":0)"));
+  EXPECT_EQ(Record().nameOfPuzzle, "Dorla11");
+
+  PaintParts(1);
+  EXPECT_EQ(Record().prcnt, SaveAnalytiс::kStarted);
+  PaintParts(PartsLeft());
+  EXPECT_EQ(Record().prcnt, SaveAnalytiс::kFinished);
+  ASSERT_EQ(Sent("picture_analytic").size(), 2u);
+  EXPECT_THAT(Sent("picture_analytic").back(), HasSubstr(R"("prcnt":100)"));
+  const std::string finished = FinishedKey(PictureName("Dorla", kSmallPicture));
+  EXPECT_EQ(Preferences::GetInt(finished), 2);
+
+  Tintaro::RestartPuzzle();
+  Step();
+  EXPECT_EQ(Sent("picture_analytic").size(), 2u);
+  EXPECT_TRUE(Preferences::HasKey(finished));
+}
+
+TEST_F(Records, TheTimeCountsEachSecondOfAVisitOnce) {
+  OpenPicture(kSmallPicture);
+  const int before = Record().pic_time;
+  RunFor(10);
+  PaintParts(1);
+  RunFor(10);
+  PaintParts(1);
+  EXPECT_EQ(Record().pic_time - before, static_cast<int>(Time::since_scene_load()) - before);
+}
+
+TEST_F(Records, ADamagedRecordIsLoggedAndBegunAnew) {
+  LaunchToMenu();
+  for (const std::string& key : {Key(), std::string(SaveChallenge::kKey)})
+    Preferences::SetString(key, "{\"pic");
+  OpenPicture(kSmallPicture);
+  EXPECT_EQ(TakeLogged("is damaged, and counts as absent"), 2);
+  EXPECT_EQ(Record().prcnt, SaveAnalytiс::kUnstarted);
+}
+
+class Popularity : public Records {
+ protected:
+  support::HttpsServer server{*this};
+
+  void Fetch(const support::Reply& reply) {
+    server.Serve("/rate", reply);
+    Configure("Tintaro/GlobalSettings", fmt::format(R"({{"rateURL": "{}"}})", server.Url("/rate")));
+    LaunchToMenu();
+    RunFor(1);
+  }
+};
+
+TEST_F(Popularity, KeepsTheListThatCame) {
+  Fetch(support::Reply::Ok("dorla11;dorla3"));
+  EXPECT_EQ(Preferences::GetString(MainAnalytic::kPopularityKey), "dorla11;dorla3");
+}
+
+TEST_F(Popularity, KeepsThePreviousListWhenAnErrorPageComes) {
+  Fetch(support::Reply::Status(503, "<html>Busy</html>"));
+  EXPECT_FALSE(Preferences::HasKey(MainAnalytic::kPopularityKey));
+  EXPECT_EQ(TakeLogged("The popularity list was not fetched"), 1);
+}
+
+}  // namespace
+}  // namespace Tintaro
