@@ -1,0 +1,63 @@
+#include "game/boosters/boosters.h"
+#include "game/records/save_challenge.h"
+#include "game_support/game_test.h"
+#include "menu/main_menu_loader.h"
+#include "platform/ports/preferences.h"
+#include "platform/scene/scene_manager.h"
+
+namespace Tintaro {
+namespace {
+
+class Challenge : public support::GameTest {
+ protected:
+  static MainMenuLoader& menu() { return *SceneManager::FindComponent<MainMenuLoader>(); }
+  static SaveChallenge Stored() { return SaveChallenge::Load().value(); }
+  void Relaunch() {
+    Step();  // which commits the preferences
+    Kill();
+    LaunchToMenu();
+  }
+};
+
+TEST_F(Challenge, CountsAPictureWhoseFinishStoredNoGrade) {
+  LaunchToMenu();
+  const SaveChallenge challenge = Stored();
+  // A picture opened from the reminder has no grade yet.
+  Preferences::SetInt(FinishedKey(challenge.nameFirstPuzzle), 0);
+  Relaunch();
+  EXPECT_FLOAT_EQ(menu().m_FillProgressBar->fill_amount, 1 / 3.0f);
+  EXPECT_FALSE(menu().m_TakeReward->active_self());
+  EXPECT_EQ(Stored().nameFirstPuzzle, challenge.nameFirstPuzzle);
+}
+
+TEST_F(Challenge, IsDrawnAnewWhenItNamesAPictureThatIsGone) {
+  LaunchToMenu();
+  SaveChallenge challenge = Stored();
+  challenge.nameSecondPuzzle = PictureName("Dorla", 499);
+  challenge.Save();
+  Relaunch();
+  for (int slot = 1; slot <= SaveChallenge::kSlots; ++slot) {
+    EXPECT_TRUE(menu().gameButtons.contains(Stored().name(slot)));
+  }
+}
+
+TEST_F(Challenge, ItsRewardIsTakenOnceAllThreeAreFinishedAndANewOneIsDrawn) {
+  LaunchToMenu();
+  const SaveChallenge challenge = Stored();
+  menu().TakeReward();
+  EXPECT_EQ(BoostersUtil::GetCountOfBooster(Boosters::Lamp), BoostersUtil::DefaultBoostersCount);
+
+  for (int slot = 1; slot <= SaveChallenge::kSlots; ++slot)
+    Preferences::SetInt(FinishedKey(challenge.name(slot)), 3);
+  Relaunch();
+  EXPECT_TRUE(menu().m_TakeReward->active_self());
+  const int lamps = BoostersUtil::GetCountOfBooster(Boosters::Lamp);
+  menu().TakeReward();
+  EXPECT_EQ(BoostersUtil::GetCountOfBooster(Boosters::Lamp), lamps + challenge.currentReward);
+  EXPECT_NE(Stored().nameFirstPuzzle, challenge.nameFirstPuzzle);
+  menu().TakeReward();
+  EXPECT_EQ(BoostersUtil::GetCountOfBooster(Boosters::Lamp), lamps + challenge.currentReward);
+}
+
+}  // namespace
+}  // namespace Tintaro
