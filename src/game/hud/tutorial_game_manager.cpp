@@ -60,7 +60,9 @@ void TutorialGameManager::Resume() {
 }
 
 int TutorialGameManager::StateToResume(int stored) const {
-  if (stored < kFirstChoice || !m_CurPuzzle->FirstUnfinishedGroup()) return stored;
+  // Waiting for a rescale belongs to the visit in which a zoom came early; a new one would wait for ever.
+  if (stored < kFirstChoice) return kFirstChoice;
+  if (!m_CurPuzzle->FirstUnfinishedGroup()) return stored;
   // No colour is selected in a scene that has just begun, so a step starts again at its choice.
   const int choice = stored == 4 ? 2 : stored - stored % 2;
   // A state that is ahead of the picture, as after a restart, would run out of steps before its end.

@@ -1,0 +1,83 @@
+#include "finger_tutorial/finger_renderer.h"
+#include "game/core/hub.h"
+#include "game/hud/tutorial_game_manager.h"
+#include "game_support/game_test.h"
+#include "platform/ports/preferences.h"
+#include "platform/scene/scene_manager.h"
+
+namespace Tintaro {
+namespace {
+
+class Tutorial : public support::GameTest {
+ protected:
+  static constexpr int kPicture = 0;
+
+  void Open() { OpenPicture(kPicture, Scenes::Tutorial); }
+  static int state() { return Preferences::GetInt(TutorialGameManager::kStateKey); }
+  static Ref<Klemo_Tutorials::FingerRenderer> finger() {
+    return SceneManager::FindComponent<Klemo_Tutorials::FingerRenderer>();
+  }
+
+  /// Does as a child would: taps wherever the finger points, until the picture is finished. Returns false if
+  /// the finger left the child with nothing to tap.
+  bool FollowTheFinger() {
+    for (int tap = 0; tap < 40 && PartsLeft() > 0; ++tap) {
+      if (!RunUntil([] { return bool(finger()); }, 3)) return false;
+      RunFor(0.3f);
+      if (!finger()) continue;
+      Tap(finger()->screen_position());
+      RunFor(0.3f);
+    }
+    return PartsLeft() == 0;
+  }
+};
+
+TEST_F(Tutorial, TeachesOneColourAtATimeAndThenTheLamp) {
+  Open();
+  RunFor(0.3f);
+  EXPECT_EQ(state(), 0);
+  ASSERT_TRUE(finger());
+  Tap(finger()->screen_position());
+  RunFor(0.2f);
+  EXPECT_EQ(state(), 1);
+  Tap(finger()->screen_position());
+  RunFor(0.3f);
+  EXPECT_EQ(state(), 2);
+
+  ASSERT_TRUE(FollowTheFinger());
+  EXPECT_EQ(state(), 12);
+  ASSERT_TRUE(RunUntil([] { return state() == 13; }, 30));
+}
+
+TEST_F(Tutorial, TheFingerLandsOnItsPartAndKeepsItsSizeAtAnyZoom) {
+  Open();
+  RunFor(0.3f);
+  Tap(finger()->screen_position());
+  RunFor(0.5f);
+  ASSERT_EQ(state(), 1);
+  const PuzzlePart& part = *puzzle().FirstUnfinishedGroup()->parts.front();
+  for (const float to_gap : {300.0f, 700.0f}) {
+    Pinch(Vec2(window().pixels) / 2.0f, 100, to_gap);
+    RunFor(0.5f);
+    EXPECT_LT(glm::distance(finger()->screen_position(), PlaceOf(part)), 12) << "after a pinch to " << to_gap;
+  }
+}
+
+TEST_F(Tutorial, CanBeFinishedFromEveryStoredStateAndAfterARestart) {
+  LaunchToMenu();
+  for (const int stored : {-2, -1, 1, 3, 4, 5, 8, 10, 11, 12, 13, 14}) {
+    if (stored != -2) Tintaro::RestartPuzzle();  // the picture of the case before
+    RunFor(2);
+    Preferences::SetInt(TutorialGameManager::kStateKey, stored);
+    Open();
+    ASSERT_GT(PartsLeft(), 0);
+    EXPECT_TRUE(FollowTheFinger()) << "from " << stored << ", now at " << state();
+  }
+  Tintaro::RestartPuzzle();
+  RunFor(2);
+  ASSERT_GT(PartsLeft(), 0);
+  EXPECT_TRUE(FollowTheFinger()) << "after a restart, now at " << state();
+}
+
+}  // namespace
+}  // namespace Tintaro
