@@ -16,18 +16,22 @@ namespace {
 constexpr float kInterfaceWorldPerUnit = 2 * PaintingScene::kInterfaceOrthoSize / kReferenceScreen.y;
 
 // In canvas units.
-constexpr float kFigureScale = 1.2f;
-/// From the middle of the screen's left edge: just beyond it, above the palette.
-constexpr Vec2 kStart{-130, -360};
-constexpr float kHop = 200;
-constexpr float kHopHeight = 150;
-constexpr float kCatchRadius = 110;
+constexpr float kFigureScale = 0.9f;
+/// From the bottom left corner: just beyond the edge, along the foot of the screen, where no part and no
+/// colour is tapped.
+constexpr Vec2 kStart{-110, 6};
+constexpr float kHop = 190;
+constexpr float kHopRise = 6;
+constexpr float kJumpPower = 80;
+/// Of the figure, whose feet are at its origin. Its top stays below the middle of the palette's buttons.
+constexpr float kCatchRadius = 62;
 
 constexpr Vec2 kOfferSize{150, 150};
 constexpr float kOfferFromTop = PaintingScene::kTopBarHeight + 150;
 
 void AddCharacter(const PaintingScene& stage) {
-  Node& lane = Place(Group(stage.effects, "Bonus Lane"), kLeft, kStart, {});
+  // Over the controls, which it hops past.
+  Node& lane = Place(Group(stage.canvas, "Bonus Lane"), kBottomLeft, kStart, {});
   Node& figure = Resize(Group(lane, "Bonus"), {});
   figure.layer = PaintingScene::kInterfaceLayer;
   figure.SetLocalScale(kFigureScale);
@@ -35,13 +39,14 @@ void AddCharacter(const PaintingScene& stage) {
   animation.m_SkeletonAnimation = AddCanvasSkeleton(figure, "skeletons/bonus");
   CircleCollider& catcher = figure.Add<CircleCollider>();
   catcher.radius = kCatchRadius;
-  catcher.offset = {0, kCatchRadius * 0.6f};
+  catcher.offset = {0, kCatchRadius * 1.1f};
 
   BoosterBonus& bonus = figure.Add<BoosterBonus>();
   bonus.m_AnimationController = animation;
   bonus.m_Buttons = stage.buttons;
   bonus.m_HopLength = kHop * kInterfaceWorldPerUnit;
-  bonus.m_HopHeight = kHopHeight * kInterfaceWorldPerUnit;
+  bonus.m_HopHeight = kHopRise * kInterfaceWorldPerUnit;
+  bonus.m_JumpPower = kJumpPower * kInterfaceWorldPerUnit;
 }
 
 Node& Kind(Image& face, std::string_view art) {

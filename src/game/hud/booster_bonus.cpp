@@ -87,7 +87,7 @@ void BoosterBonus::ActivateBoosterBonus() {
     const Vec3 to = m_StartPos + Vec3(step * m_HopLength, m_HopHeight, 0);
     m_MoveSequence.AppendCallback({this, [this, idle] { m_AnimationController->SetAnimation(idle, true); }})
         .AppendCallback({this, [] { AudioController::PlaySound(JumpSound()); }})
-        .Append(tween::Jump(figure(), to, m_HopHeight, 1, m_JumpDuration).SetEase(Ease::Linear))
+        .Append(tween::Jump(figure(), to, m_JumpPower, 1, m_JumpDuration).SetEase(Ease::Linear))
         .AppendCallback({this, [this, down] { m_AnimationController->SetAnimation(down, false); }})
         .AppendInterval(landing);
   }

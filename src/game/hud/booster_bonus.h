@@ -22,9 +22,10 @@ class BoosterBonus final : public Component, public PressListener {
   int m_CountOfJumps = 8;
   /// Seconds.
   float m_JumpDuration = 1.5f;
-  /// In world units: how far each hop goes to the right, and how high it is.
+  // In world units: how far each hop goes to the right and up, and how high its arc is.
   float m_HopLength = 1;
   float m_HopHeight = 0.5f;
+  float m_JumpPower = 0.5f;
 
   /// What it carries, as a `Boosters` value.
   Boosters carried() const { return static_cast<Boosters>(m_CurrentBooster); }
