@@ -20,7 +20,8 @@ constexpr float kRowFromTop = PaintingScene::kTopBarHeight + 120;
 constexpr Vec2 kChallengePanelSize{420, 150};
 constexpr float kSlotSide = 104;
 constexpr float kSlotPitch = 124;
-/// How far beyond the top of the screen it waits.
+/// How far beyond the top of the screen it waits. It comes to the middle of the finished top bar, which is
+/// free.
 constexpr float kPanelHiddenMargin = 260;
 
 void AddSparkles(Node& star) {
@@ -53,7 +54,7 @@ void AddStarRow(Node& finish, StarsController& stars) {
 
 void AddChallengePanel(Node& canvas, StarsController& stars) {
   Image& panel = Place(Picture(canvas, "Challenge Panel", "ui/panel", kPaper), kTop,
-                       {0, -PaintingScene::kTopBarHeight - kChallengePanelSize.y / 2}, kChallengePanelSize);
+                       {0, -PaintingScene::kTopBarHeight / 2}, kChallengePanelSize);
   for (int i = 0; i < 3; ++i) {
     stars.m_ColouredBGOnPanels.push_back(
         Place(Picture(panel, "Slot " + std::to_string(i + 1), "stars/super_empty"), kCentre,

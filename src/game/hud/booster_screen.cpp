@@ -33,7 +33,7 @@ void BoosterScreen::OnActive() {
                         {{"user_id", Utils::GetUID()}, {"start_time", Device::Now().ToString()}});
   AdsManager::HideSmallBanner();
   open_close_(true);
-  if (m_RepeatVideoButtonCanvas) {
+  if (sorts_repeat_button_ && m_RepeatVideoButtonCanvas) {
     m_RepeatVideoButtonCanvas->override_sorting = true;
     m_RepeatVideoButtonCanvas->sorting_order = kRepeatButtonSortingOrder;
   }

@@ -15,7 +15,7 @@ class BoosterScreen : public Component {
  public:
   /// Fired by `OnRepeatShopAdvertisingClick`; the template says what it does.
   Event<> m_OnAdvertisingNeeded;
-  /// Given its own sorting order while the screen is open.
+  /// Given its own sorting order while the screen of the painting scene is open.
   Ref<Canvas> m_RepeatVideoButtonCanvas;
 
   /// For a reward button, with its kind.
@@ -25,7 +25,8 @@ class BoosterScreen : public Component {
   Boosters chosen() const { return m_BoosterType; }
 
  protected:
-  explicit BoosterScreen(Event<bool>& open_close) : open_close_(open_close) {}
+  BoosterScreen(Event<bool>& open_close, bool sorts_repeat_button)
+      : open_close_(open_close), sorts_repeat_button_(sorts_repeat_button) {}
 
  private:
   void OnActive() override;
@@ -34,13 +35,14 @@ class BoosterScreen : public Component {
   void RewardComplete();
 
   Event<bool>& open_close_;
+  bool sorts_repeat_button_;
   Boosters m_BoosterType = Boosters::None;
 };
 
 /// The screen of the painting scene.
 class BillingManagerMenu final : public BoosterScreen {
  public:
-  BillingManagerMenu() : BoosterScreen(BillingManagesActive()) {}
+  BillingManagerMenu() : BoosterScreen(BillingManagesActive(), /*sorts_repeat_button=*/true) {}
   /// True as the screen opens, false as it closes.
   static Event<bool>& BillingManagesActive();
 };
@@ -50,7 +52,7 @@ namespace DorlaShop {
 /// The same screen in Dorla's template.
 class ShopController final : public BoosterScreen {
  public:
-  ShopController() : BoosterScreen(OnShopActive()) {}
+  ShopController() : BoosterScreen(OnShopActive(), /*sorts_repeat_button=*/false) {}
   static Event<bool>& OnShopActive();
 };
 
