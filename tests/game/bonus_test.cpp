@@ -8,6 +8,8 @@
 #include "game/hud/rewarded_button_in_static.h"
 #include "game/painting/puzzle_controller.h"
 #include "game_support/game_test.h"
+#include "host/ads/local_mediation.h"
+#include "host/ads/placeholder_card.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/scene_manager.h"
 
@@ -145,6 +147,11 @@ class Offer : public Bonus {
  protected:
   static RewardedButtonInStatic& offer() { return *Find<RewardedButtonInStatic>(); }
   static bool present() { return offer().node().active_self(); }
+  void CloseAdvert() {
+    ASSERT_TRUE(adverts().card());
+    Tap(CentreOf(adverts().card()->close_button()));
+    RunFor(0.5f);
+  }
 };
 
 TEST_F(Offer, ComesFromTheThirdPictureOnButNeverInTheTutorial) {
@@ -168,13 +175,17 @@ TEST_F(Offer, GrantsTheKindThatWasTappedWhenItsAdvertIsWatched) {
   const Boosters tapped = offer().offered();
   ASSERT_TRUE(tapped == Boosters::Bomb || tapped == Boosters::Brush);
   offer().Action();
-  // Meanwhile the button has slid out and drawn its next kind.
-  RunFor(1.5f);
-  AdsManager::OnRewardedComplete().Invoke();
+  // The button slides out and draws its next kind while the advert runs.
+  RunFor(host::PlaceholderCard::kRewardedSeconds + 0.5f);
+  CloseAdvert();
   EXPECT_EQ(Count(tapped), 1);
-  AdsManager::OnRewardedComplete().Invoke();
-  EXPECT_EQ(Count(tapped), 1);
-  TakeLogged("RewardComplete try to get Boosters.None!");
+
+  // One closed early earns nothing.
+  RunFor(14.5f);
+  offer().Action();
+  RunFor(1);
+  CloseAdvert();
+  EXPECT_EQ(Count(Boosters::Bomb) + Count(Boosters::Brush), 1);
 }
 
 }  // namespace
