@@ -3,7 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "bake/error.h"
 #include "bake/picture/svg_shapes.h"
@@ -16,6 +16,11 @@ namespace {
 // These end a `use` that refers to itself, or that multiplies without bound.
 constexpr int kDeepestNesting = 64;
 constexpr int kMostElements = 20000;
+
+// How the bake names the regions that the artist did not name.
+constexpr std::string_view kPlainNumbering = "unnamed regions are numbered part1, part2 and so on";
+constexpr std::string_view kCopyNumbering =
+    "the copies that `use` makes of a region are numbered name#1, name#2 and so on";
 
 /// Elements that draw nothing where they stand. A gradient or filter is refused where it is used.
 constexpr std::string_view kSilentElements[] = {"defs",           "title",  "desc",     "metadata",
@@ -119,7 +124,8 @@ class DrawingReader {
 
     const std::string name = element.attribute("data-region").value();
     if (name.empty() || !context.region.empty()) return;
-    context.region = Claim(context.copy > 0 ? fmt::format("{}#{}", name, context.copy) : name);
+    context.region =
+        context.copy > 0 ? Claim(fmt::format("{}#{}", name, context.copy), kCopyNumbering) : Claim(name);
   }
 
   pugi::xml_node EnterCopy(pugi::xml_node use, Context& context) {
@@ -159,13 +165,19 @@ class DrawingReader {
 
   std::string RegionFor(const Context& context) {
     if (context.style.fill == kInk) return "";
-    return context.region.empty() ? Claim(fmt::format("part{}", ++plain_regions_)) : context.region;
+    return context.region.empty() ? Claim(fmt::format("part{}", ++plain_regions_), kPlainNumbering)
+                                  : context.region;
   }
 
-  std::string Claim(const std::string& name) {
+  /// `numbering` tells how the bake made the name up, and is empty for a name that the artist gave.
+  std::string Claim(const std::string& name, std::string_view numbering = {}) {
     if (name == kOutlineName) throw Error("\"{}\" is the name of the outline", name);
-    if (!region_names_.insert(name).second) throw Error("two regions are named \"{}\"", name);
-    return name;
+    const auto [earlier, is_new] = region_names_.emplace(name, numbering);
+    if (is_new) return name;
+    // The artist named one region so, and the bake another.
+    if (numbering.empty()) numbering = earlier->second;
+    if (numbering.empty()) throw Error("two regions are named \"{}\"", name);
+    throw Error("two regions are named \"{}\", since {}; name the region otherwise", name, numbering);
   }
 
   std::string Describe(pugi::xml_node element) const {
@@ -182,7 +194,7 @@ class DrawingReader {
   pugi::xml_document document_;
   Area view_;
   std::vector<Mark> marks_;
-  std::set<std::string> region_names_;
+  std::map<std::string, std::string_view> region_names_;
   int plain_regions_ = 0;
   int copies_ = 0;
   int elements_ = 0;
