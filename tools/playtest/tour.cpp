@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "game/core/scenes.h"
+#include "integrations/rate_me/rate_me_module.h"
+#include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "playtest/commands.h"
 #include "playtest/gallery.h"
@@ -69,6 +71,18 @@ std::vector<Stop> FirstRun() {
       {"gallery",
        [](Phone& phone) {
          GoHome(phone);
+         phone.Wait(kLook);
+       }},
+      {"rate-me",
+       [](Phone& phone) {
+         phone.TapOn("InvitationPlace/RateMe");
+         phone.Await("the rate-me dialogue", [] { return RateMePlugin::RateMeModule::IsVisible(); });
+         phone.Wait(kLook);
+       }},
+      {"rate-me-closed",
+       [](Phone& phone) {
+         phone.TapOn("Card/Close");
+         phone.Await("the game to go on", [] { return Time::scale() == 1; });
          phone.Wait(kLook);
        }},
   };
