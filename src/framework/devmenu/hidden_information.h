@@ -17,8 +17,10 @@ class HiddenInformation final : public Component, public PointerClickReceiver, p
 
   static constexpr char kScene[] = "HiddenMenu";
 
-  /// Leaves the active scene. In the editor no code is asked for.
+  /// Leaves the active scene for an empty one, and asks for the access code there. In the editor no code is
+  /// asked for.
   static void ShowAccessWindow();
+  /// Opens the menu in the active scene. Closing it loads `backToSceneName`.
   static void ShowWindow(const std::string& backToSceneName);
   /// Each handler may add one line to the menu's column of controls.
   static SafeEvent<Node&>& onCreateGUI();
@@ -34,6 +36,7 @@ class HiddenInformation final : public Component, public PointerClickReceiver, p
   void ResetClicks() { clicks_in_row_ = 0; }
 
   int clicks_in_row_ = 0;
+  RoutineHandle reset_;
 };
 
 }  // namespace Klemo

@@ -51,8 +51,10 @@ void AddOnClosed(std::string target, ClosedFunction on_closed, int priority) {
   Add({HiddenMenuExtension::OnClosed, priority, std::move(target), on_closed});
 }
 
+const std::vector<Entry>& All() { return Static<Registry>::Get().entries; }
+
 std::vector<Entry> OfType(HiddenMenuExtension type) {
-  std::vector<Entry> entries = Static<Registry>::Get().entries;
+  std::vector<Entry> entries = All();
   std::erase_if(entries, [type](const Entry& entry) { return entry.type != type; });
   return entries;
 }

@@ -42,6 +42,7 @@ void AddGUIBlock(std::string target, BlockFunction add_block, int priority = 0);
 void AddOnClosed(std::string target, ClosedFunction on_closed, int priority = 0);
 
 /// The highest priority first; equals in the order in which they were added.
+const std::vector<Entry>& All();
 std::vector<Entry> OfType(HiddenMenuExtension type);
 
 }  // namespace HiddenMenuExtensions

@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "content/layout.h"
+#include "content/widgets.h"
+#include "framework/devmenu/hidden_window.h"
+#include "framework/devmenu/test_helper.h"
+#include "framework/runtime/service_container.h"
+#include "platform/core/static.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "support/app_test.h"
+
+namespace Klemo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Utility::HiddenMenuExtensions::AddBuildInfo;
+using Utility::HiddenMenuExtensions::AddGUIBlock;
+using Utility::HiddenMenuExtensions::AddOnClosed;
+using Utility::HiddenMenuExtensions::AddUtility;
+
+constexpr char kCode[] = "2468";
+constexpr float kTallBlock = 2000;
+
+struct Heard {
+  std::string calls;
+};
+
+// Each adds a button named after itself; the broken one throws before it adds anything.
+void AddHigh(Node& row) {
+  CanvasConstructor::AddButton(row, "High", [] {});
+}
+void AddLow(Node& row) {
+  CanvasConstructor::AddButton(row, "Low", [] {});
+}
+void AddBroken(Node&) { throw std::runtime_error("no such device"); }
+void AddBuildLine(std::string& text) { text += "Extra line\n"; }
+float AddTallBlock(Node&, float height) { return height + kTallBlock; }
+void NoteClosing() { Static<Heard>::Get().calls += "closed;"; }
+
+std::vector<std::string> Labels(const Node& row) {
+  std::vector<std::string> labels;
+  for (const Node& control : row.children()) labels.push_back(control.GetInChildren<Text>()->text);
+  return labels;
+}
+
+class DevMenuTest : public support::AppTest {
+ protected:
+  void SetUp() override {
+    Configure("ProjectSettings", fmt::format(R"({{"access_code": "{}"}})", code_));
+    Launch();
+    Step();
+  }
+
+  void Install(Application& app) override {
+    app.AddScene("Start", [this](Scene& scene) {
+      content::MainCamera(scene);
+      Image& target = content::Picture(content::ScreenCanvas(scene, "Canvas"), "Logo", "ui/logo");
+      target.raycast_target = true;
+      target_ = target.node().Add<HiddenInformation>();
+    });
+    AddUtility("Test.AddLow", &AddLow);
+    AddUtility("Test.AddBroken", &AddBroken, 50);
+    AddUtility("Test.AddHigh", &AddHigh, 100);
+    for (const char* target : {"Test.AddLow2", "Test.AddLow3", "Test.AddLow4"}) AddUtility(target, &AddLow);
+    AddBuildInfo("Test.AddBuildLine", &AddBuildLine);
+    AddGUIBlock("Test.AddTallBlock", &AddTallBlock);
+    AddOnClosed("Test.NoteClosing", &NoteClosing);
+    SceneManager::OnActiveSceneChanged() += {kUnowned, [](const std::string&, const std::string& scene) {
+                                               Static<Heard>::Get().calls += scene + ";";
+                                             }};
+  }
+
+  /// Also lets the scene that it leaves go.
+  void TapTarget(int times) {
+    for (int i = 0; i < times; ++i) Tap(target_->node());
+    Step(3);
+  }
+
+  static std::string ActiveScene() { return SceneManager::active().name(); }
+  static bool GateIsOpen() { return static_cast<bool>(SceneManager::FindNode("AccessGate")); }
+  static bool MenuIsOpen() { return static_cast<bool>(SceneManager::FindNode("BuildInfo")); }
+
+  /// A button or toggle of the kit, by its caption.
+  void PressControl(std::string_view label) {
+    for (const Ref<Selectable>& control : SceneManager::FindComponents<Selectable>()) {
+      const Ref<Text> caption = control->node().GetInChildren<Text>();
+      if (caption && caption->text == label) return Tap(control->node());
+    }
+    FAIL() << "No control \"" << label << "\"";
+  }
+
+  void EnterCode(const std::string& code) {
+    const Ref<InputField> field = SceneManager::FindComponent<InputField>();
+    ASSERT_TRUE(field);
+    Tap(field->node());
+    for (std::size_t i = 0, typed = field->text.size(); i < typed; ++i) Press(KeyCode::Backspace);
+    Type(code);
+    PressControl("Enter");
+    Step(6);
+  }
+
+  void OpenMenu() {
+    TapTarget(6);
+    EnterCode(kCode);
+    ASSERT_TRUE(MenuIsOpen());
+    broken_reports_ = TakeLogged("Hidden menu attach Utility extension failed. Target: Test.AddBroken");
+  }
+
+  static Ref<HiddenInformation::TestHelper> Helper() {
+    return ServiceContainer::host().Get<HiddenInformation::TestHelper>();
+  }
+
+  std::string code_ = kCode;
+  Ref<HiddenInformation> target_;
+  int broken_reports_ = 0;
+};
+
+TEST_F(DevMenuTest, OnlyTheSixthTapWithinEightSecondsOpensTheGate) {
+  TapTarget(5);
+  RunFor(8.5f);
+  TapTarget(1);
+  target_->active = false;
+  TapTarget(5);
+  EXPECT_EQ(ActiveScene(), "Start");
+  target_->active = true;
+  TapTarget(4);
+  EXPECT_EQ(ActiveScene(), "Start");
+  TapTarget(1);
+  EXPECT_EQ(ActiveScene(), "HiddenMenu");
+  EXPECT_TRUE(GateIsOpen());
+
+  PressControl("Cancel");
+  Step(2);
+  EXPECT_EQ(ActiveScene(), "Start");
+  EXPECT_FALSE(GateIsOpen());
+}
+
+TEST_F(DevMenuTest, AWrongCodeIsIgnoredAndTheRightOneOpensTheMenu) {
+  TapTarget(6);
+  EnterCode("1357");
+  EXPECT_TRUE(GateIsOpen());
+  EXPECT_EQ(SceneManager::FindComponent<InputField>()->text, "1357");
+  EXPECT_FALSE(MenuIsOpen());
+  EnterCode(kCode);
+  EXPECT_FALSE(GateIsOpen());
+  EXPECT_TRUE(MenuIsOpen());
+  TakeLogged("Test.AddBroken");
+}
+
+class UnsetCodeTest : public DevMenuTest {
+ protected:
+  void SetUp() override {
+    code_ = "";
+    DevMenuTest::SetUp();
+  }
+};
+
+TEST_F(UnsetCodeTest, NoInputOpensTheGate) {
+  TapTarget(6);
+  for (const char* typed : {"", "0000", kCode}) {
+    EnterCode(typed);
+    EXPECT_TRUE(GateIsOpen()) << typed;
+    EXPECT_FALSE(MenuIsOpen()) << typed;
+  }
+  for (const char* code : {"", "12a4", "12345", "123"}) {
+    EXPECT_FALSE(Utility::MatchesAccessCode(code, code)) << code;
+  }
+  EXPECT_TRUE(Utility::MatchesAccessCode("0042", "0042"));
+}
+
+TEST_F(DevMenuTest, ExtensionsComeHighestFirstAndAFailingOneIsSkipped) {
+  OpenMenu();
+  const Ref<Node> info = SceneManager::FindNode("BuildInfo");
+  const std::string& text = info->Get<Text>()->text;
+  EXPECT_THAT(text, testing::StartsWith("com.example.tintaro: <b>1.0.0</b>\nZemblo: <b>"));
+  EXPECT_THAT(text, HasSubstr(" Prototype: <b>7.11.0</b>\nCore: "));
+  EXPECT_THAT(text, testing::EndsWith(" GPU: 0\nExtra line"));
+  EXPECT_EQ(info->rect().size().y, 4 * 30);
+
+  const Ref<Node> controls = SceneManager::FindNode("Controls");
+  ASSERT_EQ(controls->child_count(), 3);
+  EXPECT_THAT(Labels(controls->child(0)), ElementsAre("Rate app", "Test Helper", "Clear data", "Close"));
+  // Four to a row in portrait, and the broken one takes no place.
+  EXPECT_THAT(Labels(controls->child(1)), ElementsAre("High", "Low", "Low", "Low"));
+  EXPECT_THAT(Labels(controls->child(2)), ElementsAre("Low"));
+  EXPECT_EQ(controls->rect().size().y, 3 * 70);
+  EXPECT_EQ(broken_reports_, 1);
+
+  EXPECT_GT(info->parent()->rect().size().y, kTallBlock);
+  EXPECT_FALSE(SceneManager::FindNode("Loading"));
+}
+
+TEST_F(DevMenuTest, ClosingTellsTheLibrariesAndThenGoesBack) {
+  OpenMenu();
+  Static<Heard>::Get().calls.clear();
+  PressControl("Close");
+  Step(2);
+  EXPECT_EQ(Static<Heard>::Get().calls, "closed;Start;");
+  EXPECT_TRUE(EventSystem::current());
+  EXPECT_FALSE(MenuIsOpen());
+}
+
+TEST_F(DevMenuTest, TheTestHelperOutlivesTheMenuAndCollectsOnlyErrors) {
+  OpenMenu();
+  PressControl("Test Helper");
+  ASSERT_TRUE(Helper());
+  PressControl("Close");
+  Step(2);
+  ASSERT_TRUE(Helper());
+
+  for (int i = 0; i < 3; ++i) Log::Warning("just a warning");
+  EXPECT_EQ(Helper()->errorsCount(), 0);
+  Log::Write(LogType::Exception, "boom", "one\ntwo\n\nthree\nfour\nfive");
+  EXPECT_EQ(TakeLogged("boom"), 1);
+  EXPECT_EQ(Helper()->errorsCount(), 1);
+  EXPECT_EQ(Helper()->errorsList(), "-- boom\n > one\n > two\n > three\n\n");
+
+  OpenMenu();
+  PressControl("Test Helper");
+  Step();
+  EXPECT_FALSE(Helper());
+}
+
+}  // namespace
+}  // namespace Klemo
