@@ -6,11 +6,25 @@
 #include "content/menu/header.h"
 #include "content/menu/settings_panel.h"
 #include "content/rate_me/invitations.h"
+#include "framework/devmenu/hidden_information.h"
 #include "framework/ui/quit_menu.h"
 #include "game/core/scene_sounds.h"
+#include "menu/open_puzzle_by_id.h"
 #include "menu/open_stars.h"
 
 namespace content {
+namespace {
+
+/// Testers tap the logo for the developer menu, and the name for a picture by its id. Neither answers a
+/// child's taps with a sound.
+void AddHiddenTapTargets(const MenuHeader& header) {
+  header.logo.Get<Graphic>()->raycast_target = true;
+  header.logo.Add<Klemo::HiddenInformation>();
+  header.name.Get<Graphic>()->raycast_target = true;
+  header.name.Add<Tintaro::OpenPuzzleById>();
+}
+
+}  // namespace
 
 void BuildMainMenu(Scene& scene) {
   MainCamera(scene);
@@ -28,6 +42,7 @@ void BuildMainMenu(Scene& scene) {
   constexpr float kInvitationScale = 0.7f;  // of the 150x130 place
   const MenuHeader header = AddMenuHeader(safe_area);
   AddGalleryInvitation(header.invitation_place, kInvitationScale);
+  AddHiddenTapTargets(header);
   AddGallery(safe_area, loader);
   AddGift(canvas, header.gift_place);
   AddChallengeReward(canvas, loader);
