@@ -7,6 +7,7 @@
 #include "ads/interstitial_offers.h"
 #include "content/init_scene.h"
 #include "content/service_overlays.h"
+#include "framework/devmenu/hidden_information.h"
 #include "framework/install.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/services/ads_interop.h"
@@ -17,6 +18,8 @@
 #include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/ports/preferences.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/selectable.h"
 #include "support/app_test.h"
 
 namespace Klemo::ADS {
@@ -279,6 +282,55 @@ TEST_F(AdsTest, SwitchingAdvertsOffIsHeardAndRewardsComeWithoutAnAdvert) {
   Step();
   EXPECT_THAT(heard, ElementsAre("rewarded complete", "rewarded closed"));
   EXPECT_FALSE(adverts().card());
+}
+
+TEST_F(AdsTest, TheMenusAdvertPageTriesEveryKindAndPutsTheIntervalBack) {
+  OpenMenuWithAdverts();
+  const auto press = [this](std::string_view label) {
+    for (const Ref<Selectable>& control : SceneManager::FindComponents<Selectable>()) {
+      const Ref<Text> caption = control->node().GetInChildren<Text>();
+      if (caption && caption->text == label) return Tap(control->node());
+    }
+    FAIL() << "No control " << label;
+  };
+  // The row of a kind holds its control, the ready line and the status line.
+  const auto status = [](std::string_view control) -> std::string {
+    for (const Ref<Selectable>& found : SceneManager::FindComponents<Selectable>()) {
+      if (found->node().GetInChildren<Text>()->text == control)
+        return found->node().parent()->child(2).Get<Text>()->text;
+    }
+    return "no row";
+  };
+  const int interval = adverts().settings.interstitial_interval;
+  ASSERT_GT(interval, 0);
+  AdsManager::SetBannerPosition(BannerPosition::MiddleCenter);
+  HiddenInformation::ShowWindow("MainMenu");
+  RunFor(0.5f);
+  EXPECT_EQ(adverts().settings.interstitial_interval, 0);
+
+  // A banner in the middle counts as one at the bottom, and goes up by one side's worth.
+  press("Ad Bot|Top");
+  EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::BottomCenter);
+  press("Ad Bot|Top");
+  EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::BottomCenter);
+  press("Ad Bot|Top");
+  EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::TopCenter);
+  press("Ad Right");
+  EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::TopRight);
+
+  press("Rewarded");
+  Step(2);
+  CloseCard(1);
+  EXPECT_EQ(status("Rewarded"), "Reward failed");
+  RunFor(2);
+  press("Rewarded");
+  Step(2);
+  CloseCard(host::PlaceholderCard::kRewardedSeconds + 0.5f);
+  EXPECT_EQ(status("Rewarded"), "Reward received");
+
+  press("Close");
+  EXPECT_EQ(adverts().settings.interstitial_interval, interval);
+  EXPECT_EQ(Settle(), "MainMenu");
 }
 
 }  // namespace
