@@ -15,6 +15,9 @@
 namespace content {
 namespace {
 
+/// Above the first run's pointing finger, and below the services' overlays, such as the quit question.
+constexpr int kSettingsSortingOrder = 31000;
+
 /// Testers tap the logo for the developer menu, and the name for a picture by its id. Neither answers a
 /// child's taps with a sound.
 void AddHiddenTapTargets(const MenuHeader& header) {
@@ -46,7 +49,7 @@ void BuildMainMenu(Scene& scene) {
   AddGallery(safe_area, loader);
   AddGift(canvas, header.gift_place);
   AddChallengeReward(canvas, loader);
-  AddSettings(canvas, header.settings_place);
+  AddSettings(ScreenCanvas(scene, "SettingsCanvas", kSettingsSortingOrder), header.settings_place);
 }
 
 }  // namespace content
