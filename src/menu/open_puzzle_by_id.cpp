@@ -20,6 +20,7 @@ constexpr float kFadeInSeconds = 0.5f;
 constexpr int kCanvasOrder = -500;
 constexpr Rect kWindowAnchors = {{0.2f, 0.2f}, {0.8f, 0.8f}};
 constexpr float kControlSpacing = 10;
+constexpr float kControlHeight = 100;
 
 }  // namespace
 
@@ -53,7 +54,15 @@ TesterWindow::TesterWindow(const std::string& name, std::string back_scene)
     : CanvasConstructor(name, CreateCanvas(name, RenderMode::ScreenSpaceOverlay, kCanvasOrder)),
       back_scene_(std::move(back_scene)) {
   baseObject->rect().SetAnchors(kWindowAnchors.min, kWindowAnchors.max);
-  baseObject->Add<VerticalLayoutGroup>().spacing = kControlSpacing;
+  auto& column = baseObject->Add<VerticalLayoutGroup>();
+  column.spacing = kControlSpacing;
+  column.expand_child_height = false;
+  column.child_alignment = TextAnchor::MiddleCenter;
+}
+
+void TesterWindow::FitControls() {
+  for (Node& control : baseObject->children())
+    control.GetOrAdd<LayoutElement>().preferred_height = kControlHeight;
 }
 
 void TesterWindow::DestroyWindow() {
@@ -78,6 +87,7 @@ OpenPuzzleById::AccessWindow::AccessWindow(std::string code, Action<const std::s
   password_input_->on_end_edit += {this, [this](const std::string& text) { CheckValidPassword(text); }};
   AddButton(*baseObject, "Enter", {this, [this] { CheckValidPassword(); }});
   AddButton(*baseObject, "Cancel", {this, &AccessWindow::LoadFirstScene});
+  FitControls();
 }
 
 void OpenPuzzleById::AccessWindow::CheckValidPassword(const std::string& text) {
@@ -95,6 +105,7 @@ OpenPuzzleById::Hidden::Hidden(std::string back_scene) : TesterWindow("HiddenWin
   puzzle_id_->text = "0";
   AddButton(*baseObject, "Go Puzzle By Id", {this, &Hidden::PlayPuzzleById});
   AddButton(*baseObject, "Cancel", {this, &Hidden::LoadFirstScene});
+  FitControls();
 }
 
 void OpenPuzzleById::Hidden::PlayPuzzleById() {

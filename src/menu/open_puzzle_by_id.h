@@ -44,6 +44,8 @@ class TesterWindow : public CanvasConstructor {
   TesterWindow(const std::string& name, std::string back_scene);
 
   const std::string& back_scene() const { return back_scene_; }
+  /// Gives each control the same height, once all are in.
+  void FitControls();
 
  private:
   std::string back_scene_;
