@@ -1,5 +1,6 @@
 #include "content/widgets.h"
 #include "framework/runtime/orientation_monitor.h"
+#include "framework/scenes/no_internet_plug.h"
 #include "framework/ui/alignment.h"
 #include "framework/ui/canvas_constructor.h"
 #include "framework/ui/pause_panel.h"
@@ -126,6 +127,32 @@ TEST_F(ControlsTest, AQualityLevelTakesEffectOnClosingAndIsRemembered) {
 
   Launch();
   EXPECT_EQ(AddQualityMenu().levelName->text, Quality::NameOf(highest - 1));
+}
+
+TEST_F(ControlsTest, TheNoConnectionPlugShowsWithinASecondOfTheNetworksMood) {
+  Configure("ProjectSettings", R"({"asset_bundle_storage_enabled": false})");
+  Launch();
+  const auto add_plug = [](bool for_bundles_only) -> Node& {
+    Node& holder = Node::Create("Holder");
+    holder.SetActive(false);
+    auto& plug = holder.Add<Utility::NoInternetPlug>();
+    plug.plug = holder.AddChild("Plug");
+    plug.forAssetBundlesOnly = for_bundles_only;
+    holder.SetActive(true);
+    return *plug.plug;
+  };
+  Node& plug = add_plug(false);
+  Node& bundles_plug = add_plug(true);  // the project keeps no bundles
+  bundles_plug.SetActive(false);
+  EXPECT_FALSE(plug.active_self());
+
+  facts().reachability = Reachability::NotReachable;
+  RunFor(1.05f);
+  EXPECT_TRUE(plug.active_self());
+  EXPECT_FALSE(bundles_plug.active_self());
+  facts().reachability = Reachability::MobileData;
+  RunFor(1.05f);
+  EXPECT_FALSE(plug.active_self());
 }
 
 }  // namespace

@@ -152,9 +152,20 @@ TEST_F(StoreTest, TheIosLookupGivesTheNumberThatStoreLinksNeed) {
     EXPECT_EQ(Update(), nullptr);
     EXPECT_EQ(TakeLogged(message), 1) << answer;
   }
-  server_.Serve(kLookup, Reply::Ok(R"({"results": [{"trackId": 4200000001, "artistId": "9",
-      "bundleId": "com.example.tintaro", "ipadScreenshotUrls": ["a", "b"]}, {"trackId": 1}]})"));
-  EXPECT_EQ(Update()->imageURL(), "a");
+  server_.Serve(kLookup, Reply::Ok(R"({"resultCount": 2, "results": [{"trackId": 4200000001,
+      "artistId": 9, "bundleId": "com.example.tintaro", "trackName": "Tintaro", "version": "1.4.0",
+      "artworkUrl100": "https://img.example.com/100x100.png", "description": "Paint by numbers",
+      "ipadScreenshotUrls": ["a", "b"], "price": 0, "genres": ["Games"]}, {"trackId": 1}]})"));
+  const ApplicationInfo expected{.artworkUrl100 = "https://img.example.com/100x100.png",
+                                 .ipadScreenshotUrls = {"a", "b"},
+                                 .trackName = "Tintaro",
+                                 .description = "Paint by numbers",
+                                 .trackId = "4200000001",
+                                 .artistId = "9",
+                                 .version = "1.4.0",
+                                 .bundleId = "com.example.tintaro"};
+  EXPECT_THAT(Update(), testing::Pointee(expected));
+  EXPECT_EQ(ApplicationInfo::GetCurrent()->imageURL(), "a");
   EXPECT_EQ(ConstSettings::GetApplicationMarketURL(), "https://apps.example.com/us/app/id4200000001");
 
   EXPECT_EQ(ApplicationInfoLoader::GetiOSAppInfoURLByiTunesId("42", Language::Japanese),
