@@ -18,9 +18,8 @@
 #include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/ports/preferences.h"
-#include "platform/scene/scene_manager.h"
-#include "platform/ui/selectable.h"
 #include "support/app_test.h"
+#include "support/controls.h"
 
 namespace Klemo::ADS {
 namespace {
@@ -286,20 +285,10 @@ TEST_F(AdsTest, SwitchingAdvertsOffIsHeardAndRewardsComeWithoutAnAdvert) {
 
 TEST_F(AdsTest, TheMenusAdvertPageTriesEveryKindAndPutsTheIntervalBack) {
   OpenMenuWithAdverts();
-  const auto press = [this](std::string_view label) {
-    for (const Ref<Selectable>& control : SceneManager::FindComponents<Selectable>()) {
-      const Ref<Text> caption = control->node().GetInChildren<Text>();
-      if (caption && caption->text == label) return Tap(control->node());
-    }
-    FAIL() << "No control " << label;
-  };
+  const auto press = [this](std::string_view caption) { Tap(support::ControlCaptioned(caption)); };
   // The row of a kind holds its control, the ready line and the status line.
-  const auto status = [](std::string_view control) -> std::string {
-    for (const Ref<Selectable>& found : SceneManager::FindComponents<Selectable>()) {
-      if (found->node().GetInChildren<Text>()->text == control)
-        return found->node().parent()->child(2).Get<Text>()->text;
-    }
-    return "no row";
+  const auto status = [](std::string_view control) {
+    return support::ControlCaptioned(control).parent()->child(2).Get<Text>()->text;
   };
   const int interval = adverts().settings.interstitial_interval;
   ASSERT_GT(interval, 0);

@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "support/app_test.h"
+#include "support/controls.h"
 
 namespace Klemo {
 namespace {
@@ -83,21 +84,10 @@ class DevMenuTest : public support::AppTest {
   static bool GateIsOpen() { return static_cast<bool>(SceneManager::FindNode("AccessGate")); }
   static bool MenuIsOpen() { return static_cast<bool>(SceneManager::FindNode("BuildInfo")); }
 
-  /// A button or toggle of the kit, by its caption.
-  void PressControl(std::string_view label) {
-    for (const Ref<Selectable>& control : SceneManager::FindComponents<Selectable>()) {
-      const Ref<Text> caption = control->node().GetInChildren<Text>();
-      if (caption && caption->text == label) return Tap(control->node());
-    }
-    FAIL() << "No control \"" << label << "\"";
-  }
+  void PressControl(std::string_view caption) { Tap(support::ControlCaptioned(caption)); }
 
   void EnterCode(const std::string& code) {
-    const Ref<InputField> field = SceneManager::FindComponent<InputField>();
-    ASSERT_TRUE(field);
-    Tap(field->node());
-    for (std::size_t i = 0, typed = field->text.size(); i < typed; ++i) Press(KeyCode::Backspace);
-    Type(code);
+    support::TypeIntoField(*this, code);
     PressControl("Enter");
     Step(6);
   }

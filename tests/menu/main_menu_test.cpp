@@ -6,9 +6,8 @@
 #include "game/core/scene_loader.h"
 #include "game_support/game_test.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/ui/input_field.h"
-#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "support/controls.h"
 
 namespace Tintaro {
 namespace {
@@ -40,21 +39,8 @@ class MainMenuTest : public support::GameTest {
     Step();
   }
 
-  /// A kit control, by its caption.
-  void PressControl(std::string_view label) {
-    for (const Ref<Selectable>& control : SceneManager::FindComponents<Selectable>()) {
-      const Ref<Text> caption = control->node().GetInChildren<Text>();
-      if (caption && caption->text == label) return Tap(control->node());
-    }
-    throw std::runtime_error(fmt::format("No control \"{}\"", label));
-  }
-
-  void Enter(const std::string& text) {
-    const Ref<InputField> field = SceneManager::FindComponent<InputField>();
-    Tap(field->node());
-    for (std::size_t i = 0, typed = field->text.size(); i < typed; ++i) Press(KeyCode::Backspace);
-    Type(text);
-  }
+  void PressControl(std::string_view caption) { Tap(support::ControlCaptioned(caption)); }
+  void Enter(const std::string& text) { support::TypeIntoField(*this, text); }
 
   static std::vector<std::string> Captions() {
     std::vector<std::string> captions;
