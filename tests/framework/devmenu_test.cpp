@@ -4,8 +4,11 @@
 #include "content/widgets.h"
 #include "framework/devmenu/hidden_window.h"
 #include "framework/devmenu/test_helper.h"
+#include "framework/devmenu/used_assemblies.h"
 #include "framework/runtime/service_container.h"
 #include "platform/core/static.h"
+#include "platform/core/time.h"
+#include "platform/ports/window.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -27,6 +30,7 @@ constexpr float kTallBlock = 2000;
 
 struct Heard {
   std::string calls;
+  int audio_switches = 0;
 };
 
 // Each adds a button named after itself; the broken one throws before it adds anything.
@@ -40,6 +44,7 @@ void AddBroken(Node&) { throw std::runtime_error("no such device"); }
 void AddBuildLine(std::string& text) { text += "Extra line\n"; }
 float AddTallBlock(Node&, float height) { return height + kTallBlock; }
 void NoteClosing() { Static<Heard>::Get().calls += "closed;"; }
+void CountAudioSwitch(bool) { ++Static<Heard>::Get().audio_switches; }
 
 std::vector<std::string> Labels(const Node& row) {
   std::vector<std::string> labels;
@@ -69,6 +74,9 @@ class DevMenuTest : public support::AppTest {
     AddBuildInfo("Test.AddBuildLine", &AddBuildLine);
     AddGUIBlock("Test.AddTallBlock", &AddTallBlock);
     AddOnClosed("Test.NoteClosing", &NoteClosing);
+    namespace Bridge = Utility::AudioCoreBridge;
+    Utility::UsedAssemblies::Register(Bridge::kLibrary,
+                                      {Bridge::kService, Bridge::TimeScaleSwitch(&CountAudioSwitch)});
     SceneManager::OnActiveSceneChanged() += {kUnowned, [](const std::string&, const std::string& scene) {
                                                Static<Heard>::Get().calls += scene + ";";
                                              }};
@@ -212,6 +220,30 @@ TEST_F(DevMenuTest, TheTestHelperOutlivesTheMenuAndCollectsOnlyErrors) {
   PressControl("Test Helper");
   Step();
   EXPECT_FALSE(Helper());
+}
+
+TEST_F(DevMenuTest, TheTestHelpersSliderStepsInHalvesAndSetsTheSoundFollowingOnce) {
+  ServiceContainer::AddComponent<HiddenInformation::TestHelper>();
+  RunFor(1.1f);
+  EXPECT_THAT(Helper()->totalSystemInfo(),
+              testing::MatchesRegex("Scene: <b>Start</b> : 1 sec\nInter count 0\n"
+                                    "Time: 00:0[0-9] FPS: (59|60)"));
+
+  // Where the overlay puts its slider, in pixels from the top.
+  const Vec2 screen = Screen::size();
+  const float button_width = 0.065f * std::max(screen.x, screen.y);
+  const float button_height = 0.06f * std::min(screen.x, screen.y);
+  const float left = 0.01f * screen.x + 1.1f * button_width;
+  const float knob = std::min(button_height, 3 * button_width) / 2;
+  const auto at = [&](float value) {
+    return Vec2(left + knob / 2 + (3 * button_width - knob) * value / 6, screen.y * 0.5f - button_height / 2);
+  };
+  Tap(at(1.7f));
+  EXPECT_EQ(Time::scale(), 0.5f);
+  Tap(at(4.2f));
+  EXPECT_EQ(Time::scale(), 2);
+  EXPECT_EQ(Static<Heard>::Get().audio_switches, 1);
+  Time::SetScale(1);
 }
 
 }  // namespace
