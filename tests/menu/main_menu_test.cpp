@@ -20,7 +20,7 @@ constexpr char kCode[] = "2468";
 class MainMenuTest : public support::GameTest {
  protected:
   void SetUp() override {
-    Configure("ProjectSettings", fmt::format(R"({{"access_code": "{}"}})", kCode));
+    Configure("ProjectSettings", fmt::format(R"({{"access_code": "{}"}})", code_));
     LaunchToMenu();
   }
 
@@ -41,6 +41,8 @@ class MainMenuTest : public support::GameTest {
 
   void PressControl(std::string_view caption) { Tap(support::ControlCaptioned(caption)); }
   void Enter(const std::string& text) { support::TypeIntoField(*this, text); }
+
+  std::string code_ = kCode;
 
   static std::vector<std::string> Captions() {
     std::vector<std::string> captions;
@@ -114,6 +116,28 @@ TEST_F(MainMenuTest, TheSettingsSwitchTheLanguageAndTheBackKeyAsksBeforeQuitting
   Press(KeyCode::Escape);
   RunFor(1);
   EXPECT_THAT(Captions(), testing::Contains("Do you want to quit?"));
+}
+
+class WithoutCodeTest : public MainMenuTest {
+ protected:
+  void SetUp() override {
+    code_ = "";
+    MainMenuTest::SetUp();
+  }
+};
+
+TEST_F(WithoutCodeTest, TheTesterWindowStaysShut) {
+  TapTimes(Find("Header", "Name"), 10);
+  ASSERT_EQ(ActiveScene(), "HiddenLoad");
+  RunFor(1);
+  for (const char* typed : {"", "0000", kCode}) {
+    Enter(typed);
+    PressControl("Enter");
+    Step();
+    EXPECT_TRUE(SceneManager::FindNode("AccessWindow")) << typed;
+  }
+  PressControl("Cancel");
+  AwaitScene(Klemo::Scenes::MainMenu);
 }
 
 }  // namespace
