@@ -117,6 +117,23 @@ TEST_F(Platform, PlaysOnWhileTheDiskFailsAndCatchesUpAfterwards) {
   EXPECT_EQ(Preferences::GetInt("a"), 1);
 }
 
+TEST_F(Platform, ReadsWhatWasSavedFromADiskThatTakesNoJournal) {
+  Launch();
+  Preferences::SetInt("parts", 12);
+  Launch();  // the quit leaves no journal behind
+  Files::Write(folder() + "/preferences.db-wal/in the way", "");
+  Launch();
+  EXPECT_EQ(Preferences::GetInt("parts"), 12);
+  Preferences::SetInt("parts", 13);
+  Step();
+  EXPECT_EQ(TakeLogged("can only be read"), 1);
+  EXPECT_EQ(TakeLogged("cannot be written"), 0) << "one line is enough";
+
+  Files::Remove(folder() + "/preferences.db-wal");
+  Launch();
+  EXPECT_EQ(Preferences::GetInt("parts"), 13);
+}
+
 TEST_F(Platform, DeliversTheLogOfAnotherThreadOnTheMainThread) {
   Launch();
   std::thread writer([] { Log::Info("from afar"); });

@@ -75,14 +75,27 @@ class Statement {
 class SqlitePreferences::Database {
  public:
   explicit Database(const std::string& path) {
-    sqlite3* connection = nullptr;
-    const int result = sqlite3_open(path.c_str(), &connection);
-    connection_.reset(connection);
-    if (result != SQLITE_OK) throw SqliteError(connection);
-    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    Open(path.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3_busy_timeout(connection_.get(), kBusyTimeoutMs);
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");  // a commit survives a kill; only a checkpoint waits for the disk
     Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+  }
+
+  /// Reads the file as it stands, needing neither a journal nor a lock: for a disk that is full or
+  /// read-only, where the journal cannot be made.
+  static std::unique_ptr<Database> ForReading(const std::string& path) {
+    auto database = std::unique_ptr<Database>(new Database());
+    const std::string uri = "file:" + EscapeForUri(path) + "?immutable=1";
+    database->Open(uri.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return database;
+  }
+
+  Values ReadAll() {
+    Values values;
+    Statement rows = Prepare("SELECT key, value FROM preferences");
+    while (rows.Step()) values.emplace(rows.Text(0), rows.Value(1));
+    return values;
   }
 
   Statement Prepare(const char* sql) { return Statement(connection_.get(), sql); }
@@ -97,6 +110,28 @@ class SqlitePreferences::Database {
   }
 
  private:
+  Database() = default;
+
+  void Open(const char* name, int flags) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(name, &connection, flags, nullptr);
+    connection_.reset(connection);
+    if (result != SQLITE_OK) throw SqliteError(connection);
+  }
+
+  /// A path as the path of a "file:" name, where '?' and '#' would end it.
+  static std::string EscapeForUri(const std::string& path) {
+    std::string escaped;
+    for (const char c : path) {
+      if (c == '%' || c == '?' || c == '#') {
+        escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+      } else {
+        escaped += c;
+      }
+    }
+    return escaped;
+  }
+
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_{nullptr, &sqlite3_close};
 };
 
@@ -109,18 +144,23 @@ SqlitePreferences::~SqlitePreferences() = default;
 
 PreferencesPort::Values SqlitePreferences::ReadAll() {
   try {
-    Values values;
-    Statement rows = Opened().Prepare("SELECT key, value FROM preferences");
-    while (rows.Step()) values.emplace(rows.Text(0), rows.Value(1));
-    return values;
+    return Opened().ReadAll();
   } catch (const SqliteError& error) {
     database_.reset();
     if (error.damage()) {
       MoveAside();
-    } else {
-      Log::Error("The preferences cannot be read: {}", error.what());
+      return {};
     }
-    return {};
+    // What was saved still counts when nothing more can be: the paintings must not seem lost.
+    try {
+      Values values = Database::ForReading(path_)->ReadAll();
+      Log::Error("The preferences can only be read for now: {}", error.what());
+      failing_ = true;  // the first failed write need not say it again
+      return values;
+    } catch (const SqliteError&) {
+      Log::Error("The preferences cannot be read: {}", error.what());
+      return {};
+    }
   }
 }
 

@@ -67,7 +67,9 @@ void DeleteAll() {
 }
 
 void Save() {
-  TheStore().changed = !TheStore().uncommitted.empty();
+  Store* store = Static<Store>::Find();
+  if (!store) return;  // this run has neither read nor written them
+  store->changed = !store->uncommitted.empty();
   Commit();
   GetPort<PreferencesPort>().Sync();
 }
