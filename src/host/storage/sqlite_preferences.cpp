@@ -194,8 +194,15 @@ SqlitePreferences::Database& SqlitePreferences::Opened() {
 void SqlitePreferences::MoveAside() {
   std::string aside = path_ + ".damaged";
   for (int n = 2; Files::Exists(aside); ++n) aside = fmt::format("{}.damaged{}", path_, n);
-  for (const char* ending : {"", "-wal", "-shm"}) {
-    std::error_code ignored;  // the last two may not exist
+  std::error_code failure;
+  std::filesystem::rename(path_, aside, failure);
+  if (failure) {
+    Log::Error("The preferences were damaged, and cannot be moved aside ({}); the game starts afresh",
+               failure.message());
+    return;
+  }
+  for (const char* ending : {"-wal", "-shm"}) {
+    std::error_code ignored;  // they may not exist
     std::filesystem::rename(path_ + ending, aside + ending, ignored);
   }
   Log::Error("The preferences were damaged. They are kept as {}, and the game starts afresh", aside);
