@@ -72,9 +72,9 @@ TEST_F(OutsideServices, AFirstRunAndItsRelaunchesReportInOrderAndFollowTheRemote
   EXPECT_THAT(
       ProductEvents({"funnel", "user_flow", "Discovered", "10_counter"}),
       ElementsAre(R"(funnel {"InitScene":{"Exit":"0:01"}})", R"(funnel {"StartScene":{"Enter":"0:01"}})",
-                  R"(Discovered {"StartScene":"1"})", R"(funnel {"StartScene":{"Exit":"0:02"}})",
-                  R"(funnel {"MainMenu":{"Enter":"0:02"}})", R"(Discovered {"MainMenu":"1"})",
-                  R"(funnel {"MainMenu":{"Exit":"0:05"}})", R"(funnel {"Dorla":{"Enter":"0:05"}})",
+                  R"(Discovered {"StartScene":"1"})", R"(funnel {"StartScene":{"Exit":"0:04"}})",
+                  R"(funnel {"MainMenu":{"Enter":"0:04"}})", R"(Discovered {"MainMenu":"1"})",
+                  R"(funnel {"MainMenu":{"Exit":"0:07"}})", R"(funnel {"Dorla":{"Enter":"0:07"}})",
                   R"(Discovered {"Dorla":"1"})", R"(10_counter {"Dorla":""})"));
   EXPECT_EQ(FBRemoteConfig::GetValue(ConfigKey::AB_More_inter), 1);
   EXPECT_EQ(FBRemoteConfig::GetValue(ConfigKey::AB_No_coins), 3);  // the organic value wins

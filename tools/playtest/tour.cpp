@@ -38,7 +38,7 @@ std::vector<Stop> FirstRun() {
       {"start",
        [](Phone& phone) {
          phone.Launch();
-         phone.Await("the start screen", [] { return bool(Phone::Look("Canvas/Brand")); });
+         phone.AwaitScene(Scenes::StartScene);
          phone.Wait(0.3f);
        }},
       {"gallery-first-run",

@@ -1,14 +1,34 @@
 #include "content/menu/start_scene.h"
 
 #include "content/menu/decoration.h"
+#include "game/core/scene_loader.h"
 #include "game/records/main_analytic.h"
 #include "menu/reminder.h"
+#include "platform/core/time.h"
 
 namespace content {
 
 using namespace theme;
 
 namespace {
+
+/// Seconds of real time for which the start screen is seen in full before the game moves on.
+constexpr float kShownSeconds = 1.5f;
+
+/// Lets the start screen be seen once the fade has lifted, and then decides where the game goes.
+class ShowThenStart final : public Component {
+ private:
+  void OnFrame() override {
+    if (started_ || Klemo::SceneLoader::IsLoadingLevel()) return;
+    shown_for_ += Time::unscaled_delta();
+    if (shown_for_ < kShownSeconds) return;
+    started_ = true;
+    node().Add<Tintaro::NotificationHandler>();
+  }
+
+  float shown_for_ = 0;
+  bool started_ = false;
+};
 
 void AddSky(Node& canvas) {
   Plate(canvas, "Sky", kSky);
@@ -47,7 +67,7 @@ void BuildStartScene(Scene& scene) {
 
   scene.AddRoot("MainAnalytic").Add<Tintaro::MainAnalytic>();
   // To the gallery, or straight to a picture when the reminder opened the game.
-  scene.AddRoot("Start").Add<Tintaro::NotificationHandler>();
+  scene.AddRoot("Start").Add<ShowThenStart>();
 }
 
 }  // namespace content
