@@ -17,12 +17,15 @@ constexpr float kBaseDpi = 160;
 /// What is drawn on a banner is laid out for this size, and scaled to fit.
 constexpr Vec2 kFaceSize{640, 100};
 
+/// From this width in points on, a banner that fills the width is as tall as a leaderboard.
+constexpr float kWideScreen = 728;
+
 Vec2 PointsOf(BannerSize size, float screen_width) {
   switch (size) {
     case BannerSize::AdaptiveBanner:
     case BannerSize::SmartBanner:
     case BannerSize::AdaptiveFullWidth:
-      return {screen_width, 50};
+      return {screen_width, screen_width >= kWideScreen ? 90.0f : 50.0f};
     case BannerSize::Leaderboard:
       return {728, 90};
     case BannerSize::MediumRectangle:
