@@ -157,7 +157,7 @@ LocalMediation::LocalMediation() {
   preset = {.version = "1.0",
             .manager_ids = {"main"},
             .kinds = {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded},
-            .banner_size = BannerSize::Banner};
+            .banner_size = BannerSize::AdaptiveBanner};
   settings.audience = AdAudience::Children;
   settings.interstitial_interval = kInterstitialIntervalSeconds;
 }
