@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/core/scene_loader.h"
 #include "game/core/scenes.h"
 #include "integrations/rate_me/rate_me_module.h"
 #include "platform/core/time.h"
@@ -68,9 +69,19 @@ std::vector<Stop> FirstRun() {
              kLongest);
          phone.Wait(kLook);
        }},
+      {"tutorial-restarted",
+       [](Phone& phone) {
+         phone.TapOn("Top Bar/Restart");
+         phone.Await("the picture to open again", [] { return Klemo::SceneLoader::IsLoadingLevel(); });
+         phone.AwaitScene(Scenes::Tutorial);
+         if (Phone::Look("Bottom Bar/Home"))
+           throw std::runtime_error("The picture is still finished after a restart");
+         phone.Wait(kLook);
+       }},
       {"gallery",
        [](Phone& phone) {
-         GoHome(phone);
+         phone.TapOn("Top Bar/Back");
+         phone.AwaitScene(Scenes::MainMenu);
          phone.Wait(kLook);
        }},
       {"rate-me",
