@@ -11,11 +11,14 @@ using namespace Tintaro;
 
 namespace {
 
-constexpr Vec2 kPanelSize{600, 620};
+constexpr float kPanelWidth = 600;
 constexpr Vec2 kTitleSize{420, 100};
 constexpr Vec2 kCardSize{220, 200};
 constexpr Vec2 kCardPitch{250, 230};
 constexpr float kCardsFromTop = 200;
+// The two rows of cards, with as much paper below them as beside them.
+constexpr float kCardMargin = (kPanelWidth - kCardPitch.x - kCardSize.x) / 2;
+constexpr Vec2 kPanelSize{kPanelWidth, kCardsFromTop + kCardPitch.y + kCardSize.y + kCardMargin};
 constexpr float kBoosterSide = 120;
 constexpr float kBadgeSide = 64;
 
