@@ -86,6 +86,12 @@ TEST_F(BoosterScreenTest, TheButtonsRiseOnlyAtTheFirstOpeningEver) {
   RunFor(1.1f);
   EXPECT_TRUE(close.active_self());
   EXPECT_EQ(Preferences::GetInt(ShopAnimation::kShownKey), 1);
+  // Where they have risen to, they sit on the card.
+  const Rect card = close.parent()->rect().world_rect();
+  for (const Ref<Node>& button : SceneManager::FindComponent<ShopAnimation>()->m_RewardBoosters) {
+    const Rect place = button->rect().world_rect();
+    EXPECT_TRUE(card.Contains(place.min) && card.Contains(place.max)) << button->name();
+  }
 
   OpenPicture(kSmallPicture);
   Open();
