@@ -183,6 +183,10 @@ TEST_F(StoreTest, ADamagedCacheGivesWayToTheShippedRecord) {
   EXPECT_EQ(TakeLogged("Read AppStore Info from Cache"), 1);
   EXPECT_EQ(ApplicationInfo::GetCurrentFromResources(RuntimePlatform::IOS), nullptr);
   EXPECT_EQ(TakeLogged("Read AppStore Info from Resources"), 1);
+
+  Files::Write(CacheFile(), "{}");
+  Launch();
+  EXPECT_EQ(ApplicationInfo::GetCurrent()->name(), "Shipped");
 }
 
 TEST_F(StoreTest, FindsADevelopersFirstApplicationBetweenTheMarginsOfThePage) {

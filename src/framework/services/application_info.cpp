@@ -45,9 +45,14 @@ SharedInfo ReadCache() {
   constexpr char kFailure[] = "Read AppStore Info from Cache";
   const std::string path = CachePath();
   if (!Files::Exists(path)) return nullptr;
-  if (const auto text = Files::Read(path)) return Parse(*text, kFailure);
-  CatchedException::Log(kFailure, std::runtime_error(path + " cannot be read"));
-  return nullptr;
+  const auto text = Files::Read(path);
+  if (!text) {
+    CatchedException::Log(kFailure, std::runtime_error(path + " cannot be read"));
+    return nullptr;
+  }
+  SharedInfo info = Parse(*text, kFailure);
+  // A record without a single field tells less than the one that shipped.
+  return info && *info != ApplicationInfo() ? info : nullptr;
 }
 
 void WriteCache(const ApplicationInfo& info) {
