@@ -1,7 +1,6 @@
 #include <CLI/CLI.hpp>
 
 #include "app/options.h"
-#include "game/boosters/boosters.h"
 #include "host/storage/folders.h"
 #include "playtest/commands.h"
 
@@ -26,9 +25,6 @@ int main(int argc, char** argv) {
   try {
     CLI11_PARSE(command, argc, argv);
     playtest::Phone phone(setup);
-    // Until the boosters take effect, a tap on the lamp does nothing. Without one the tutorial skips the step
-    // that asks for it, so the tutorial is played without a lamp.
-    phone.presets = {{Tintaro::BoostersUtil::GetBoosterPrefName(Tintaro::Boosters::Lamp), 0}};
     if (tour) playtest::Tour(phone, shots);
     if (paint_all) playtest::PaintAll(phone);
     phone.Quit();

@@ -79,6 +79,13 @@ void Painter::Paint(int most) {
   }
 }
 
+ColouringPartMassive* Painter::ChooseAColour() {
+  for (ColouringPartMassive& group : OpenPicture().colouringParts) {
+    if (!group.parts.empty() && (IsChosen(group) || Choose(group))) return &group;
+  }
+  return nullptr;
+}
+
 void Painter::AwaitFinish() {
   phone_.Await("the finish panel", [] { return bool(Phone::Look("SafeArea/Finish")); });
 }

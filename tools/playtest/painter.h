@@ -14,6 +14,9 @@ class Painter {
 
   /// Paints this many parts, or every part that is left. Throws a `Failure` once no tap paints.
   void Paint(int most = -1);
+  /// Chooses, in the palette, the first colour that has parts left. Returns its parts, or null if none could
+  /// be chosen.
+  Tintaro::ColouringPartMassive* ChooseAColour();
   /// Waits for the panel that ends a finished picture.
   void AwaitFinish();
   /// Of the open picture.

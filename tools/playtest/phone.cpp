@@ -3,7 +3,6 @@
 #include "app/install_game.h"
 #include "game/core/scene_loader.h"
 #include "platform/core/json.h"
-#include "platform/ports/preferences.h"
 #include "platform/ports/window.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene_manager.h"
@@ -18,6 +17,9 @@ constexpr float kTallestTablet = 1.5f;
 constexpr float kNotchShareOfHeight = 0.04f;
 constexpr float kPhoneWidthInches = 2.5f;
 constexpr float kTabletWidthInches = 5.8f;
+// In seconds.
+constexpr float kLongestAdvert = 30;
+constexpr float kAdvertLook = 1;
 
 bool PathEndsIn(const Node& node, std::string_view path) {
   const std::size_t slash = path.rfind('/');
@@ -49,9 +51,6 @@ void Phone::Launch() {
   Quit();
   PowerOn();
   Resources::OverrideSettings(Json::parse(settings));
-  for (const auto& [key, value] : presets) {
-    if (!Preferences::HasKey(key)) Preferences::SetInt(key, value);
-  }
   app::InstallGame(app());
   app().Start();
 }
@@ -76,6 +75,24 @@ void Phone::Await(std::string_view what, const std::function<bool()>& done, floa
 void Phone::CloseAdvert() {
   const Ref<Node> close = Look("PlaceholderCard/Page/Close");
   if (close && CanTap(*close)) Tap(*close);
+}
+
+void Phone::WatchAdvert() {
+  // Not by `Await`, which would close it at once.
+  if (!RunUntil([this] { return adverts().card() && adverts().card()->watched(); }, kLongestAdvert)) {
+    throw Failure(adverts().card() ? "The advert never counted down" : "No advert showed");
+  }
+  Wait(kAdvertLook);
+  TapOn(adverts().card()->close_button());
+  Wait(kAdvertLook);
+}
+
+void Phone::CloseAdvertEarly() {
+  if (!RunUntil([this] { return bool(adverts().card()); }, kAdvertLook)) throw Failure("No advert showed");
+  Wait(kAdvertLook);
+  if (adverts().card()->watched()) throw Failure("The advert was over before it could be closed early");
+  TapOn(adverts().card()->close_button());
+  Wait(kAdvertLook);
 }
 
 void Phone::AwaitScene(Klemo::Scenes scene) {

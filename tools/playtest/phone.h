@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "game/core/scenes.h"
 #include "host/headless/simulator.h"
@@ -43,6 +41,10 @@ class Phone : public host::Simulator {
   void Await(std::string_view what, const std::function<bool()>& done, float seconds = 15);
   /// Taps the advert's close button, if one shows.
   void CloseAdvert();
+  /// Watches the rewarded advert that shows until it has counted down, and closes it.
+  void WatchAdvert();
+  /// Closes the rewarded advert that shows while it still counts down.
+  void CloseAdvertEarly();
   /// Runs until `scene` is active and the fade has lifted.
   void AwaitScene(Klemo::Scenes scene);
   /// Runs for a while, as a player waits for the screen to settle, and checks the log.
@@ -61,8 +63,6 @@ class Phone : public host::Simulator {
 
   /// JSON that is laid over the shipped settings at each launch, as the player's --settings is.
   std::string settings = "{}";
-  /// Preferences that a fresh install starts with. A launch sets those that are not stored yet.
-  std::vector<std::pair<std::string, int>> presets;
 };
 
 }  // namespace playtest

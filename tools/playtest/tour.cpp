@@ -5,8 +5,10 @@
 
 #include "game/core/scene_loader.h"
 #include "game/core/scenes.h"
+#include "integrations/rate_me/panel_scripts.h"
 #include "integrations/rate_me/rate_me_module.h"
 #include "platform/core/time.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "playtest/commands.h"
 #include "playtest/gallery.h"
@@ -19,15 +21,34 @@ using Klemo::Scenes;
 
 constexpr float kLook = 1.5f;
 constexpr int kPartsOfAStart = 12;
+/// Of the tutorial, after the first three.
+constexpr int kPartsBeforeTheLamp = 2;
 /// For what plays out at length, such as a replay or a gift, in seconds.
 constexpr float kLongest = 60;
 constexpr float kFingersApart = 200;
 constexpr float kFingersSpread = 400;
+constexpr float kRateMeEntrance = 2;
 
 /// A stop that taps the node at `path` and looks at what follows.
 std::function<void(Phone&)> Tapping(std::string path) {
   return [path = std::move(path)](Phone& phone) {
     phone.TapOn(path);
+    phone.Wait(kLook);
+  };
+}
+
+/// A stop that paints the open challenge picture to its end. With a slot, it goes home first and opens that
+/// slot's picture.
+std::function<void(Phone&)> FinishingChallenge(int slot) {
+  return [slot](Phone& phone) {
+    if (slot > 0) {
+      GoHome(phone);
+      phone.TapOn("Slots/Slot" + std::to_string(slot));
+      phone.AwaitScene(Scenes::Dorla);
+    }
+    Painter painter(phone);
+    painter.Paint();
+    painter.AwaitFinish();
     phone.Wait(kLook);
   };
 }
@@ -42,7 +63,7 @@ std::vector<Stop> FirstRun() {
          phone.AwaitScene(Scenes::StartScene);
          phone.Wait(0.3f);
        }},
-      {"gallery-first-run",
+      {"gallery-finger-on-the-tutorial",
        [](Phone& phone) {
          phone.AwaitScene(Scenes::MainMenu);
          phone.Wait(kLook);
@@ -54,6 +75,17 @@ std::vector<Stop> FirstRun() {
          phone.Wait(kLook);
        }},
       {"tutorial-painting", [](Phone& phone) { Painter(phone).Paint(3); }},
+      {"tutorial-lamp",
+       [](Phone& phone) {
+         // The last colour is found with the lamp.
+         Painter painter(phone);
+         painter.Paint(kPartsBeforeTheLamp);
+         phone.Wait(kLook);  // as the finger moves on to the palette
+         if (!painter.ChooseAColour()) throw Failure("The tutorial's last colour cannot be chosen");
+         phone.Wait(kLook);
+         const Ref<Node> lamp = Phone::Look("Boosters/Lamp");
+         if (!lamp || !Phone::CanTap(*lamp)) throw Failure("The tutorial does not ask for the lamp");
+       }},
       {"tutorial-finished",
        [](Phone& phone) {
          Painter painter(phone);
@@ -84,17 +116,33 @@ std::vector<Stop> FirstRun() {
          phone.AwaitScene(Scenes::MainMenu);
          phone.Wait(kLook);
        }},
+  };
+}
+
+std::vector<Stop> RateMe() {
+  return {
       {"rate-me",
        [](Phone& phone) {
          phone.TapOn("InvitationPlace/RateMe");
-         phone.Await("the rate-me dialogue", [] { return RateMePlugin::RateMeModule::IsVisible(); });
-         phone.Wait(kLook);
+         // The dialogue moves in real time, while the game's time stands still.
+         phone.Wait(kRateMeEntrance);
+         for (const std::string_view part : {"Card/Stars/3/Star", "Send/Rate"}) {
+           const Ref<Node> node = Phone::Look(part);
+           if (!node || !Phone::CanTap(*node))
+             throw Failure(fmt::format("The rate-me dialogue shows no {}", part));
+         }
        }},
+      {"rate-me-three-stars", Tapping("Card/Stars/3/Star")},
       {"rate-me-closed",
        [](Phone& phone) {
-         phone.TapOn("Card/Close");
-         phone.Await("the game to go on", [] { return Time::scale() == 1; });
+         const Ref<RateMePlugin::CloseButton> close =
+             SceneManager::FindComponent<RateMePlugin::CloseButton>();
+         if (!close) throw Failure("The rate-me dialogue has no close button");
+         phone.TapOn(close->node());
          phone.Wait(kLook);
+         if (RateMePlugin::RateMeModule::IsVisible()) throw Failure("The rate-me dialogue stays open");
+         if (Time::scale() != 1)
+           throw Failure(fmt::format("Time runs at {} after the rate-me", Time::scale()));
        }},
   };
 }
@@ -182,10 +230,19 @@ std::vector<Stop> Menu() {
          phone.AwaitScene(Scenes::Dorla);
          phone.Wait(kLook);
        }},
-      {"gallery-from-the-challenge",
+      {"challenge-first-finished", FinishingChallenge(0)},
+      {"challenge-second-finished", FinishingChallenge(2)},
+      {"challenge-third-finished", FinishingChallenge(3)},
+      {"challenge-done",
        [](Phone& phone) {
-         phone.TapOn("Top Bar/Back");
-         phone.AwaitScene(Scenes::MainMenu);
+         GoHome(phone);
+         phone.Wait(kLook);
+       }},
+      {"challenge-reward", Tapping("Row/Take")},
+      {"challenge-new",
+       [](Phone& phone) {
+         phone.Await(
+             "the reward to be put away", [] { return !Phone::Look("ChallengeReward"); }, kLongest);
          phone.Wait(kLook);
        }},
       {"filter-mine", Tapping("Tabs/Mine")},
@@ -219,7 +276,7 @@ std::vector<Stop> WaysBack() {
 void Tour(Phone& phone, const std::string& shots) {
   std::filesystem::create_directories(shots);
   int number = 0;
-  for (const auto& leg : {FirstRun, Painting, Menu, WaysBack}) {
+  for (const auto& leg : {FirstRun, RateMe, Painting, Boosters, Menu, WaysBack}) {
     for (const Stop& stop : leg()) {
       stop.play(phone);
       const std::string file = fmt::format("{}/{:02}-{}.png", shots, ++number, stop.shot);

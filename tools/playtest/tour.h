@@ -16,7 +16,9 @@ struct Stop {
 
 /// The tour's stops, in order. Each leg is a list of its own, so that a new screen is one more leg.
 std::vector<Stop> FirstRun();
+std::vector<Stop> RateMe();
 std::vector<Stop> Painting();
+std::vector<Stop> Boosters();
 std::vector<Stop> Menu();
 std::vector<Stop> WaysBack();
 
