@@ -213,9 +213,12 @@ std::vector<Stop> Menu() {
       {"settings-closed", Tapping("Panel/Close")},
       {"gift",
        [](Phone& phone) {
-         // Until its time has come the box stays shut, and its timer is what there is to see.
-         const Ref<Node> box = Phone::Look("Gift/Box");
-         if (box && box->Get<Button>()->interactable && Phone::CanTap(*box)) phone.TapOn(*box);
+         // On the first day the gift is due at once, and the box wiggles to say so.
+         phone.Await("the gift to be ready", [] {
+           const Ref<Node> box = Phone::Look("Gift/Box");
+           return box && box->Get<Button>()->interactable && Phone::CanTap(*box);
+         });
+         phone.TapOn("Gift/Box");
          phone.Wait(kLook);
        }},
       {"gift-put-away",
