@@ -18,7 +18,6 @@ using Klemo::Scenes;
 using Tintaro::ColouringPartMassive;
 
 // In seconds.
-constexpr float kLook = 1.5f;
 constexpr float kStroke = 1;
 constexpr float kBombFlight = 0.6f;
 constexpr float kBombGoesOff = 3;

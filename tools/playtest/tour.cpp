@@ -19,7 +19,6 @@ namespace {
 
 using Klemo::Scenes;
 
-constexpr float kLook = 1.5f;
 constexpr int kPartsOfAStart = 12;
 /// Of the tutorial, after the first three.
 constexpr int kPartsBeforeTheLamp = 2;

@@ -8,6 +8,9 @@
 
 namespace playtest {
 
+/// Seconds for which the player looks at what follows a step, before the screenshot.
+inline constexpr float kLook = 1.5f;
+
 /// One stop of the tour: what the player does, and the name of the screenshot that follows.
 struct Stop {
   std::string shot;
