@@ -254,6 +254,8 @@ TEST_F(ControlsTest, ImmediateControlsAreMeasuredFromTheTop) {
   Gui::OnGui() += {this, declare};
 
   Tap(Vec2(50, 950));
+  EXPECT_EQ(Gui::Showing("Hide")->centre(), Vec2(50, 950));
+  EXPECT_FALSE(Gui::Showing("Show"));
   Drag({10, 950}, {90, 950});
   EXPECT_TRUE(open);
   Drag({200, 980}, {499, 700});

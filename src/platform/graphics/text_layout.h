@@ -45,6 +45,8 @@ class TextLayout {
 
   /// A rich text obeys `<b>` and `<color=…>`. Returns whether it differs from the last.
   bool SetText(std::string_view text, bool rich = true);
+  /// As it was set, markup and all.
+  std::string_view text() const { return text_; }
 
   /// The size of the block of lines. An empty text has one line.
   Vec2 Measure(float font_size, float wrap_width = kNoWrap) const;

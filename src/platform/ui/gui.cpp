@@ -141,6 +141,15 @@ void EndScrollView() {
   TheState().origin = {};
 }
 
+std::optional<Rect> Showing(std::string_view text) {
+  const State& state = TheState();
+  for (std::size_t i = 0; i < state.piece_count; ++i) {
+    const Piece& piece = state.pieces[i];
+    if (piece.font_size > 0 && piece.text.text() == text) return piece.box;
+  }
+  return std::nullopt;
+}
+
 void Run() {
   State& state = TheState();
   state.piece_count = 0;

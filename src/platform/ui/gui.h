@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/core/event.h"
@@ -47,6 +48,10 @@ float HorizontalSlider(const Area& area, float value, float min, float max);
 /// by a dragging finger and kept within the content.
 Vec2 BeginScrollView(const Area& view, Vec2 scroll, const Area& content);
 void EndScrollView();
+
+/// Where a label or button that reads `text` was drawn in the last frame, in screen pixels with y up as
+/// `Input` measures them; none if nothing reads so. For a tester who looks at the screen.
+std::optional<Rect> Showing(std::string_view text);
 
 // For the frame loop.
 void Run();
