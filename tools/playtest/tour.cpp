@@ -13,6 +13,7 @@
 #include "playtest/commands.h"
 #include "playtest/gallery.h"
 #include "playtest/painter.h"
+#include "playtest/tour_tester.h"
 
 namespace playtest {
 namespace {
@@ -278,7 +279,7 @@ std::vector<Stop> WaysBack() {
 void Tour(Phone& phone, const std::string& shots) {
   std::filesystem::create_directories(shots);
   int number = 0;
-  for (const auto& leg : {FirstRun, RateMe, Painting, Boosters, Menu, WaysBack}) {
+  for (const auto& leg : {FirstRun, RateMe, Painting, Boosters, Menu, WaysBack, Testing}) {
     for (const Stop& stop : leg()) {
       stop.play(phone);
       const std::string file = fmt::format("{}/{:02}-{}.png", shots, ++number, stop.shot);
