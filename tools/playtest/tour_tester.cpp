@@ -19,7 +19,6 @@ using Klemo::Scenes;
 
 constexpr char kCode[] = "2468";
 constexpr char kSettings[] = R"({"ProjectSettings": {"access_code": "2468"}})";
-constexpr float kLook = 1.5f;
 /// For a new language's texts to arrive.
 constexpr float kLanguageSeconds = 0.5f;
 constexpr int kTapsForTheMenu = 6;
