@@ -1,3 +1,4 @@
+#include "game/camera/camera_touch_zoom.h"
 #include "game/picture/layers.h"
 #include "game/picture/picture_nodes.h"
 #include "game/picture/puzzle_handler.h"
@@ -102,6 +103,22 @@ TEST_F(Pictures, ATabletIsLargeAndNotSlender) {
     window().pixels = pixels;
     window().dots_per_inch = dpi;
     EXPECT_EQ(DeviceScreenUtils::GetDeviceType(), type) << pixels.x << "x" << pixels.y;
+  }
+}
+
+TEST_F(Pictures, TheHomeZoomIsThatOfTheNearestScreenShape) {
+  for (const auto& [pixels, home] :
+       {std::pair{Size(1080, 2340), 7.0f}, {{1536, 2048}, 4.0f}, {{720, 1280}, 5.0f}}) {
+    window().pixels = pixels;
+    Node& node = Node::Create("Camera");
+    node.SetActive(false);
+    CameraTouchZoom& zoom = node.Add<CameraTouchZoom>();
+    zoom.cam = node.Add<Camera>();
+    zoom.m_AspectSettingsController.aspectSettings = {{AspectRatio::_39x18, 7}, {AspectRatio::_4x3, 4}};
+    node.SetActive(true);
+    EXPECT_EQ(zoom.maxOrtho, home) << pixels.x << "x" << pixels.y;
+    Destroy(node);
+    Step();
   }
 }
 

@@ -14,6 +14,8 @@ namespace {
 constexpr float kFlyHomeSeconds = 0.2f;
 constexpr float kLampPauseSeconds = 0.3f;
 constexpr float kFlyToPartSeconds = 0.6f;
+/// A move shorter than this, squared and in pixels, is a finger that stands still.
+constexpr float kStillDeltaSquared = 1e-10f;
 
 struct Shared {
   Ref<CameraTouchZoom> instance;
@@ -131,7 +133,7 @@ void CameraTouchZoom::BeginTouch(Vec2 position) {
 
 void CameraTouchZoom::MoveTouch(Vec2 position, Vec2 delta) {
   touch0LastPosition = position;
-  if (isTouching && delta != Vec2(0)) OnSwipe(delta);
+  if (isTouching && glm::dot(delta, delta) >= kStillDeltaSquared) OnSwipe(delta);
 }
 
 void CameraTouchZoom::LiftTouch(Vec2 position) {

@@ -45,8 +45,8 @@ void ReadLooks(const Json& json, GlobalSettings& settings) {
 }
 
 void ReadSounds(const Json& json, GlobalSettings& settings) {
-  ReadField(json, "gameMusic", settings.gameMusic);
   ReadField(json, "mainMenuMusic", settings.mainMenuMusic);
+  ReadField(json, "gameMusic", settings.gameMusic);
   ReadField(json, "completeColorSound", settings.completeColorSound);
   ReadField(json, "paintPartSound", settings.paintPartSound);
   ReadField(json, "clickOnBoosterSound", settings.clickOnBoosterSound);

@@ -49,8 +49,8 @@ struct GlobalSettings {
   bool isColouringOpenStarsModuleNeed = false;
 
   // The names of clips.
-  std::vector<std::string> gameMusic = {"GameFon1", "GameFon2"};
   std::string mainMenuMusic = "MainMenuFon";
+  std::vector<std::string> gameMusic = {"GameFon1", "GameFon2"};
   std::string completeColorSound = "31";
   std::string paintPartSound = "PressedOnBuckets2";
   std::string clickOnBoosterSound = "PressedOnBuckets1";
