@@ -1,6 +1,8 @@
 #include "game/hud/booster_screen.h"
 
 #include "ads/ads_manager.h"
+#include "game/core/app_loader.h"
+#include "game/core/audio_controller.h"
 #include "game/core/hub.h"
 #include "game/hud/basic_ui_buttons.h"
 #include "game_support/game_test.h"
@@ -96,6 +98,29 @@ TEST_F(BoosterScreenTest, TheButtonsRiseOnlyAtTheFirstOpeningEver) {
   OpenPicture(kSmallPicture);
   Open();
   EXPECT_TRUE(screen()->node().Find("SafeArea/Panel/Close")->active_self());
+}
+
+TEST_F(BoosterScreenTest, HasItsOwnMusicAloneAndGivesTheGameItsTuneBack) {
+  using enum StreamGroup;
+  const auto tune_playing = [] {
+    return std::ranges::any_of(AppLoader::globalSettings().gameMusic, [](const std::string& name) {
+      return AudioController::IsSoundPlaying(name, MUSIC);
+    });
+  };
+  AudioController::MuteStreams(VOICE, true, false);  // the player's own choice
+  Open();
+  EXPECT_TRUE(AudioController::IsSoundPlaying("Hello5", MUSIC));
+  EXPECT_FALSE(tune_playing());
+  EXPECT_TRUE(AudioController::GetGroup(FX).IsMuted());
+  EXPECT_EQ(AudioController::GetGroupVolume(MUSIC), 1);
+
+  Close();
+  Step();
+  EXPECT_FALSE(AudioController::IsSoundPlaying("Hello5", MUSIC));
+  EXPECT_TRUE(tune_playing());
+  EXPECT_FALSE(AudioController::GetGroup(FX).IsMuted());
+  EXPECT_TRUE(AudioController::GetGroup(VOICE).IsMuted());
+  EXPECT_FLOAT_EQ(AudioController::GetGroupVolume(MUSIC), 0.72f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "content/widgets.h"
 #include "framework/localization/language_text.h"
+#include "game/core/scene_sounds.h"
 #include "game/hud/booster_screen.h"
 
 namespace content {
@@ -47,6 +48,7 @@ Node& AddBoosterScreen(const PaintingScene& stage) {
   Scrim(root, "Blocker");
   BillingManagerMenu& screen = root.Add<BillingManagerMenu>();
   ShopAnimation& entrance = root.Add<ShopAnimation>();
+  root.Add<BillingCanvasAudio>();
 
   Node& panel = Place(Picture(SafeArea(root), "Panel", "ui/panel", kPaper), kCentre, {}, kPanelSize).node();
   Image& ribbon = Place(Picture(panel, "Title", "ui/ribbon", kSun), kTop, {0, kTitleSize.y / 2}, kTitleSize);
