@@ -6,6 +6,7 @@
 #include "game/hud/basic_ui_buttons.h"
 #include "game/painting/puzzle_controller.h"
 #include "game_support/game_test.h"
+#include "platform/ports/preferences.h"
 #include "platform/scene/scene_manager.h"
 
 namespace Tintaro {
@@ -168,6 +169,51 @@ TEST_F(Boosters, TheLampPointsAtTheFirstPartOfTheSelectedColourOnly) {
   EXPECT_EQ(pointed->front(), group(2).parts.front().get());
   EXPECT_EQ(Count(Tintaro::Boosters::Lamp), lamps - 1);
   EXPECT_TRUE(starts->empty());
+}
+
+TEST_F(Boosters, CountsStartAtFiveNeverFallBelowZeroAndAreAddedBeforeTheNews) {
+  using enum Tintaro::Boosters;
+  for (const char* key : {"Buckets", "Brushes", "Bombs", "Tooltips"}) Preferences::DeleteKey(key);
+  EXPECT_EQ(Count(Lamp), BoostersUtil::DefaultBoostersCount);
+  EXPECT_TRUE(Preferences::HasKey("Tooltips"));
+
+  std::vector<int> seen;  // the four counts when the news arrives
+  Tintaro::OnBoosterAddedComplete() += {this, [&seen](int) {
+                                          for (const auto kind : {Bucket, Brush, Bomb, Lamp})
+                                            seen.push_back(Count(kind));
+                                        }};
+  BoostersUtil::BuyBoosters(10);
+  EXPECT_EQ(seen, std::vector<int>(4, 15));
+
+  Preferences::SetInt("Bombs", 1);
+  BoostersUtil::DecreaseBooster(Bomb, 3);
+  EXPECT_EQ(Count(Bomb), 0);
+  EXPECT_FALSE(BoostersUtil::CanUseBooster(Bomb));
+  BoostersUtil::IncreaseBooster(None, 4);
+  EXPECT_EQ(TakeLogged("The None booster can't be increased!"), 1);
+  EXPECT_EQ(Preferences::GetInt("", -1), -1);
+}
+
+TEST_F(Boosters, CountersShowNinePlusAndTheEmptyLampOffersAnAdvert) {
+  const struct {
+    const char* key;
+    int count;
+    const char* shown;
+  } cases[] = {
+      {"Tooltips", 0, "AD"}, {"Bombs", 0, "0"},    {"Buckets", 9, "9"},
+      {"Brushes", 10, "9+"}, {"Tooltips", 1, "1"},
+  };
+  const auto counter = [](const std::string& key) -> Text& {
+    if (key == "Tooltips") return *buttons().m_TextTooltip;
+    if (key == "Bombs") return *buttons().m_BombText;
+    if (key == "Buckets") return *buttons().m_BucketText;
+    return *buttons().m_BrushText;
+  };
+  for (const auto& c : cases) {
+    Preferences::SetInt(c.key, c.count);
+    Tintaro::RewardBoostersComplete(Tintaro::Boosters::Bomb);
+    EXPECT_EQ(counter(c.key).text, c.shown) << c.key << " " << c.count;
+  }
 }
 
 }  // namespace

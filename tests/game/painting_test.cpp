@@ -1,11 +1,16 @@
+#include <numeric>
+
 #include "game/camera/camera_touch_zoom.h"
 #include "game/core/app_loader.h"
 #include "game/core/asset_bundle_loader.h"
 #include "game/core/hub.h"
 #include "game/core/scene_loader.h"
+#include "game/hud/color_button.h"
 #include "game/painting/puzzle_controller.h"
 #include "game_support/game_test.h"
 #include "platform/ports/preferences.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/text.h"
 
 namespace Tintaro {
 namespace {
@@ -232,6 +237,42 @@ TEST_F(Painting, TheWheelZoomsWhereThereIsAMouse) {
   Input::FeedWheel(1, middle());
   Step();
   EXPECT_FLOAT_EQ(zoom(), home / 2);
+}
+
+TEST_F(Painting, ThePaletteNumbersTheUnfinishedColoursByTheirPlaceAndStripesTheMixedOnes) {
+  OpenPicture(kSmallPicture);
+  // The group that each button stands for, checked against what the button shows.
+  const auto palette = [] {
+    std::vector<int> ids;
+    for (const Ref<ColorButton>& button : SceneManager::FindComponents<ColorButton>()) {
+      const int id = button->ColorButtonId;
+      ids.push_back(id);
+      const ColorList& colours = *group(id).colors;
+      EXPECT_EQ(button->node().GetInChildren<Text>()->text, std::to_string(id + 1));
+      const int stripes = std::ssize(colours) - 1;
+      EXPECT_EQ(button->_colorsHolder->child_count(), stripes);
+      int i = stripes;
+      for (const Node& stripe : button->_colorsHolder->children()) {
+        EXPECT_EQ(stripe.name(), fmt::format("Color {} of {}", i, stripes));
+        EXPECT_EQ(stripe.Get<Image>()->color, colours[i]);
+        EXPECT_FLOAT_EQ(stripe.Get<Image>()->fill_amount, i * 0.5f / stripes);
+        --i;
+      }
+    }
+    std::ranges::sort(ids);
+    return ids;
+  };
+  std::vector<int> all(puzzle().colouringParts.size());
+  std::iota(all.begin(), all.end(), 0);
+  EXPECT_EQ(palette(), all);
+
+  PaintParts(std::ssize(group(0).parts));
+  RunFor(1);
+  all.erase(all.begin());
+  EXPECT_EQ(palette(), all);
+
+  OpenPicture(kSmallPicture);
+  EXPECT_EQ(palette(), all);
 }
 
 }  // namespace
