@@ -73,6 +73,14 @@ TEST_F(Painting, KeepsTheIdOfThePictureThatIsOnItsWay) {
   EXPECT_FALSE(Record(4));
 }
 
+TEST_F(Painting, TheBackKeyPressedAgainOnTheWayOutLeavesOnce) {
+  OpenPicture(kSmallPicture);
+  Press(KeyCode::Escape);
+  Press(KeyCode::Escape);
+  AwaitScene(Scenes::MainMenu);
+  EXPECT_EQ(TakeLogged("a scene change is under way"), 1);
+}
+
 TEST_F(Painting, ATapPaintsOnlyASelectedPartUnderIt) {
   OpenPicture(kSmallPicture);
   const auto hints = Count(Tintaro::OnPaintWithoutColor());

@@ -127,8 +127,13 @@ void LoadLevel(const std::string& name, int id, bool isLoadScene) {
 
 void LoadLevel(const std::string& name) {
   Tintaro::ChangeScene();
-  DelayedCallHandler::DelayedCall({kUnowned, [name] { SceneLoader::SwitchToScene(name); }},
-                                  kSwitchDelaySeconds,
+  // A second way out, taken while the first is on its way, is one too many: the loader would refuse it.
+  const auto switch_now = [name] {
+    if (SceneLoader::IsLoadingLevel())
+      return Log::Warning("Not going to {}: a scene change is under way", name);
+    SceneLoader::SwitchToScene(name);
+  };
+  DelayedCallHandler::DelayedCall({kUnowned, switch_now}, kSwitchDelaySeconds,
                                   /*undestroyable=*/true);
 }
 
