@@ -3,10 +3,21 @@
 #include "ads/ads_manager.h"
 #include "framework/runtime/delayed_call_handler.h"
 #include "framework/runtime/key_listener.h"
+#include "framework/services/ads_interop.h"
 #include "framework/services/wait_allow_internet.h"
 #include "platform/core/time.h"
 
 namespace Tintaro {
+namespace {
+
+/// Only where one can show: before the adverts have started, or over one that is on the screen, the request
+/// would be refused as an error.
+void ShowReturnAdvert() {
+  if (AdsInterop::isFullscreenAdVisible() || !AdsManager::IsAdReady(ADS::AdKind::Interstitial)) return;
+  AdsManager::ShowInterstitial();
+}
+
+}  // namespace
 
 void ApplicationFocusManager::OnWake() {
   currentDate = initDate;
@@ -18,7 +29,7 @@ void ApplicationFocusManager::OnWake() {
 void ApplicationFocusManager::OnApplicationFocus(bool focused) {
   constexpr std::chrono::seconds kLongAbsence{30};
   if (focused && currentDate != initDate && Device::Now() - currentDate > kLongAbsence) {
-    DelayedCallHandler::DelayedCall(&AdsManager::ShowInterstitial, Time::delta(), /*undestroyable=*/true);
+    DelayedCallHandler::DelayedCall(&ShowReturnAdvert, Time::delta(), /*undestroyable=*/true);
   }
   currentDate = focused ? initDate : Device::Now();
 }
