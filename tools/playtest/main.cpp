@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "host/storage/folders.h"
 #include "playtest/commands.h"
+#include "playtest/monkey.h"
 
 int main(int argc, char** argv) {
   const host::TemporaryFolder fresh_install;
@@ -21,12 +22,19 @@ int main(int argc, char** argv) {
   tour.add_option("--shots", shots, "Where the numbered screenshots go")->required()->type_name("DIR");
   CLI::App& paint_all =
       *command.add_subcommand("paint-all", "Opens every picture from the gallery and paints it to the end");
+  playtest::MonkeyRun monkey_run;
+  CLI::App& monkey = *command.add_subcommand("monkey", "Plays at random, and fails on the first fault");
+  monkey.add_option("--seed", monkey_run.seed, "Of the random choices: a seed gives the same run each time");
+  monkey.add_option("--events", monkey_run.events, "How many touches, keys and other events to send");
+  monkey.add_option("--trace", monkey_run.trace, "Where each event is written, one a line")
+      ->type_name("FILE");
 
   try {
     CLI11_PARSE(command, argc, argv);
     playtest::Phone phone(setup);
     if (tour) playtest::Tour(phone, shots);
     if (paint_all) playtest::PaintAll(phone);
+    if (monkey) playtest::Monkey(phone, monkey_run);
     phone.Quit();
     phone.CheckLog();
   } catch (const std::exception& failure) {
