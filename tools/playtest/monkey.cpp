@@ -222,7 +222,7 @@ class Session final : public Object {
     phone_.Launch();
     ++launches_;
     Tintaro::OnLoadPuzzle() += {this, [this](int id) { Opened(id); }};
-    Tintaro::OnRestartPuzzle() += {this, [this] { restarted_ = true; }};
+    Tintaro::OnRestartPuzzle() += {this, [this] { Restarted(); }};
     open_.reset();
     restarted_ = false;
     clock_ = Time::precise_unscaled_now();
@@ -230,9 +230,16 @@ class Session final : public Object {
   }
 
   void Opened(int id) {
-    const std::string key = Tintaro::JsonPartData::Key(id, SceneLoader::GetCurrentSceneName());
-    if (std::exchange(restarted_, false)) painted_.erase(key);
-    open_ = Open{SceneLoader::GetCurrentScene(), key};
+    restarted_ = false;
+    open_ = Open{SceneLoader::GetCurrentScene(),
+                 Tintaro::JsonPartData::Key(id, SceneLoader::GetCurrentSceneName())};
+  }
+
+  /// The picture's parts are forgotten at once, as the game may be left before it has opened it again. Until
+  /// it has, what shows is not the painting.
+  void Restarted() {
+    restarted_ = true;
+    if (open_) painted_.erase(open_->key);
   }
 
   void Check() {
