@@ -29,18 +29,26 @@ int main(int argc, char** argv) {
   monkey.add_option("--trace", monkey_run.trace, "Where each event is written, one a line")
       ->type_name("FILE");
 
+  std::string probe;
+  CLI::App& bench = *command.add_subcommand("bench", "Measures speed and memory, and prints them as JSON");
+  bench.add_option("--probe", probe)->group("");
+
   try {
     CLI11_PARSE(command, argc, argv);
+    if (bench && command.count("--screen") == 0) setup.screen = playtest::kBenchScreen;
     playtest::Phone phone(setup);
     if (tour) playtest::Tour(phone, shots);
     if (paint_all) playtest::PaintAll(phone);
     if (monkey) playtest::Monkey(phone, monkey_run);
+    if (bench && probe.empty()) playtest::Bench(phone, setup, argv[0]);
+    if (bench && !probe.empty()) playtest::RunProbe(phone, probe);
     phone.Quit();
     phone.CheckLog();
   } catch (const std::exception& failure) {
     fmt::print(stderr, "playtest: {}\n", failure.what());
     return EXIT_FAILURE;
   }
-  fmt::print("playtest: all went well\n");
+  // The benchmark's figures stay the last line.
+  if (!bench) fmt::print("playtest: all went well\n");
   return EXIT_SUCCESS;
 }
