@@ -252,11 +252,11 @@ std::optional<Vec2> Reach(const PuzzlePart& part) {
   return place;
 }
 
-/// A part in reach, of the chosen colour or, without one, of any.
-std::pair<ColouringPartMassive*, std::optional<Vec2>> PartInReach() {
+/// A part in reach, of the chosen colour or of any.
+std::pair<ColouringPartMassive*, std::optional<Vec2>> PartInReach(bool chosen) {
   const Ref<PuzzleController> controller = PuzzleController::instance();
   for (ColouringPartMassive& group : controller->currentPuzzle->colouringParts) {
-    if (controller->IsСolorSelect() && controller->currentColor != group.colors) continue;
+    if (chosen && controller->currentColor != group.colors) continue;
     for (const auto& part : group.parts) {
       if (const std::optional<Vec2> place = Reach(*part)) return {&group, place};
     }
@@ -273,7 +273,12 @@ void ZoomIn(Phone& phone) {
 std::vector<double> TapFrames(Phone& phone) {
   std::vector<double> worst;
   for (int tap = 0; tap < kTaps; ++tap) {
-    const std::optional<Vec2> place = PartInReach().second;
+    // The palette's button would choose the next colour once none of this one is left in reach.
+    if (!PartInReach(true).second) {
+      if (ColouringPartMassive* group = PartInReach(false).first) ChangeColouringPart(*group);
+      phone.Wait(0.25f);
+    }
+    const std::optional<Vec2> place = PartInReach(true).second;
     if (!place) break;
     // A tap is two frames: the finger down and up.
     double longest = Time([&] { phone.Tap(*place); }) / 2;
@@ -399,7 +404,7 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
   mark("frames");
   // Taps, with a colour chosen and the numbers showing.
   ZoomIn(phone);
-  if (ColouringPartMassive* group = PartInReach().first) ChangeColouringPart(*group);
+  if (ColouringPartMassive* group = PartInReach(false).first) ChangeColouringPart(*group);
   phone.Wait(0.5f);
   const double plain = Median(PlainFrames(phone, kIdleFrames));
   figures["draw_calls"] = phone.draw_statistics().draw_calls;
