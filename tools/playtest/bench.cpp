@@ -422,7 +422,9 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
     idle.push_back(static_cast<double>(HeapAllocations() - before));
   }
   figures["idle_allocations"] = Median(idle);
+  const long before_leaving = HeapAllocations();
   Leave(phone);
+  mark(fmt::format("{} allocations while leaving the picture", HeapAllocations() - before_leaving));
 
   mark("idle");
   // The heaviest shipped picture: the one with the largest bundle.
