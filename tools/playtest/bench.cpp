@@ -22,6 +22,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/quality.h"
+#include "platform/ports/preferences.h"
 #include "platform/ports/window.h"
 #include "platform/ui/event_system.h"
 #include "playtest/commands.h"
@@ -221,6 +222,14 @@ class BareDrawing {
   GLuint indices_ = 0;
 };
 
+/// Launches a game whose gallery has shown its first-run finger already.
+void LaunchPastFirstRun(Phone& phone) {
+  phone.Launch();
+  Preferences::SetInt("IsMenuTutorialShowed", 1);
+  phone.Step();
+  phone.Launch();
+}
+
 /// Opens a picture behind the fade, as a gallery tile does.
 void Open(Phone& phone, int id) {
   AppLoader::LoadLevel(NameOf(Klemo::Scenes::Dorla), id, true);
@@ -335,7 +344,6 @@ void RunProbe(Phone& phone, const std::string& what) {
     fmt::print("probe {} {}\n", SinceProcessStart(), PeakKilobytes() / 1024.0);
     return;
   }
-  phone.presets.emplace_back("IsMenuTutorialShowed", 1);
   phone.SetDrawing(host::Rasterise::EveryFrame);
   phone.Launch();
   phone.Step();
@@ -369,9 +377,7 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
 
   mark("baked");
   phone.facts().shipped_folder = shipped.string();
-  phone.presets.emplace_back("IsMenuTutorialShowed", 1);
-  phone.SetDrawing(host::Rasterise::EveryFrame);
-  phone.Launch();
+  LaunchPastFirstRun(phone);
   phone.AwaitScene(Klemo::Scenes::MainMenu);
 
   mark("launched");
