@@ -5,21 +5,16 @@
 #include "ads/banner_listener.h"
 #include "ads/install.h"
 #include "ads/interstitial_offers.h"
-#include "content/init_scene.h"
-#include "content/service_overlays.h"
 #include "framework/devmenu/hidden_information.h"
-#include "framework/install.h"
 #include "framework/scenes/scene_loader.h"
 #include "framework/services/ads_interop.h"
 #include "framework/ui/service_fade.h"
-#include "framework/ui/service_message.h"
-#include "framework/ui/warning_panel.h"
 #include "platform/core/time.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/ports/preferences.h"
-#include "support/app_test.h"
 #include "support/controls.h"
+#include "support/framework_stage.h"
 
 namespace Klemo::ADS {
 namespace {
@@ -34,21 +29,11 @@ class Between final : public Core::InterstitialAdsBaseOffer {
   SceneSet ScenesList() const override { return {"MainMenu"}; }
 };
 
-class AdsTest : public support::AppTest {
+class AdsTest : public support::FrameworkStage {
  protected:
-  AdsTest() {
-    Configure("ProjectSettings",
-              R"({"first_scene_name": "MainMenu", "asset_bundle_storage_enabled": false})");
-  }
-
   void Install(Application& app) override {
-    Klemo::Install(app);
+    FrameworkStage::Install(app);
     ADS::Install(app);
-    app.AddScene("InitScene", &content::BuildInitScene);
-    app.AddTemplate(ServiceFade::kTemplate, &content::BuildFadeScreen);
-    app.AddTemplate(ServiceMessage::kTemplate, &content::BuildServiceMessage);
-    app.AddTemplate(WarningPanel::kTemplate, &content::BuildWarningPanel);
-    for (const char* name : {"MainMenu", "Game"}) app.AddScene(name, [](Scene&) {});
     app.AddScene("Dorla", [](Scene& scene) {
       Node& camera = scene.AddRoot("Camera");
       camera.tag = Camera::kMainTag;

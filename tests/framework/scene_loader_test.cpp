@@ -18,7 +18,7 @@
 #include "platform/core/time.h"
 #include "platform/ports/audio_source.h"
 #include "platform/ui/event_system.h"
-#include "support/app_test.h"
+#include "support/framework_stage.h"
 
 namespace Klemo::SceneManagement {
 namespace {
@@ -128,20 +128,10 @@ class NeverDone final : public ILoadable {
   void Dispose() override {}
 };
 
-class SceneLoaderTest : public support::AppTest {
+class SceneLoaderTest : public support::FrameworkStage {
  protected:
-  SceneLoaderTest() {
-    Configure("ProjectSettings",
-              R"({"first_scene_name": "MainMenu", "asset_bundle_storage_enabled": false})");
-  }
-
   void Install(Application& app) override {
-    Klemo::Install(app);
-    app.AddScene("InitScene", &content::BuildInitScene);
-    app.AddTemplate(ServiceFade::kTemplate, &content::BuildFadeScreen);
-    app.AddTemplate(ServiceMessage::kTemplate, &content::BuildServiceMessage);
-    app.AddTemplate(WarningPanel::kTemplate, &content::BuildWarningPanel);
-    for (const char* name : {"MainMenu", "Game"}) app.AddScene(name, [](Scene&) {});
+    FrameworkStage::Install(app);
     app.AddScene("Offer", [](Scene& scene) { scene.AddRoot("Camera").Add<AudioListener>(); });
   }
 
