@@ -86,6 +86,7 @@ void Application::RunFrame(float elapsed_seconds) {
   LifeCycle::RunFirstFrames();  // so that no touch reaches a scene that has not set itself up
 
   Input::BeginFrame();
+  Gui::ClaimTouches();
   FitCanvases();
   EventSystem::DispatchTouches();
   Physics::DeliverPress();

@@ -252,6 +252,7 @@ TEST_F(ControlsTest, ImmediateControlsAreMeasuredFromTheTop) {
     Gui::EndScrollView();
   };
   Gui::OnGui() += {this, declare};
+  Step();  // a control takes touches once it has been shown
 
   Tap(Vec2(50, 950));
   EXPECT_EQ(Gui::Showing("Hide")->centre(), Vec2(50, 950));
@@ -268,6 +269,34 @@ TEST_F(ControlsTest, ImmediateControlsAreMeasuredFromTheTop) {
   EXPECT_EQ(clicks_, 0);
   Tap(Vec2(200, 400));
   EXPECT_EQ(clicks_, 1);
+}
+
+TEST_F(ControlsTest, ATouchGoesEitherToTheImmediateControlsOrToWhatLiesBeneath) {
+  AddButton(*canvas_, {{0, 0}, {500, 1000}});
+  int taps = 0;
+  float speed = 0;
+  bool heard_below = false;
+  Gui::OnGui() += {this, [&] {
+                     taps += Gui::Button({0, 0, 200, 100}, "Hide");
+                     speed = Gui::HorizontalSlider({0, 500, 500, 100}, speed, 0, 6);
+                     heard_below |= Input::pointer_held() || !Input::touches().empty();
+                   }};
+  Step();
+
+  Tap(Vec2(100, 950));
+  Drag({250, 450}, {400, 450});
+  EXPECT_EQ(taps, 1);
+  EXPECT_GT(speed, 0);
+  EXPECT_EQ(clicks_, 0);
+  EXPECT_FALSE(heard_below);
+
+  // A finger that lands beside them stays with the button beneath, even as it slides over the slider.
+  Tap(Vec2(400, 950));
+  EXPECT_EQ(clicks_, 1);
+  speed = 0;
+  Drag({100, 300}, {100, 450});
+  EXPECT_EQ(speed, 0);
+  EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

@@ -168,8 +168,7 @@ std::vector<Stop> Testing() {
        }},
       {"test-overlay-moved",
        [button](Phone& phone) {
-         // A touch on the overlay reaches the menu's controls beneath it too, so it goes where there are
-         // none.
+         // Down to where the menu leaves room, so that the overlay covers none of its controls.
          const Vec2 from = AwaitOverlay(phone, "Hide").centre();
          const Vec2 to(from.x, Screen::height() * kFreeHeight);
          phone.Drag(from, to, kDragSeconds);

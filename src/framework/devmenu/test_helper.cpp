@@ -8,7 +8,6 @@
 #include "platform/core/text.h"
 #include "platform/core/time.h"
 #include "platform/ports/device.h"
-#include "platform/ports/input.h"
 #include "platform/ports/window.h"
 #include "platform/scene/scene_manager.h"
 
@@ -22,6 +21,7 @@ constexpr int kLandscapeLineLength = 110;
 constexpr int kTraceLines = 3;
 constexpr int kPoorFps = 15;
 constexpr int kGoodFps = 50;
+constexpr float kRateRounding = 1e-3f;  // frames a second
 constexpr float kScaleStep = 0.5f;
 constexpr float kScaleSteps = 6;
 // In pixels.
@@ -60,7 +60,8 @@ void TestHelper::OnLateFrame() {
   FollowDrag();
   if (Time::unscaled_now() < next_update_time_ || Time::unscaled_delta() <= 0) return;
   next_update_time_ = Time::unscaled_now() + 1;
-  last_fps_ = static_cast<int>(1 / Time::unscaled_delta());
+  // The reciprocal of a frame of exactly 1/15 s falls just short of 15.
+  last_fps_ = static_cast<int>(1 / Time::unscaled_delta() + kRateRounding);
   if (open_) RefreshInformation();
 }
 
@@ -81,10 +82,10 @@ void TestHelper::AppendErrorLine(std::string_view prefix, std::string_view line)
 
 void TestHelper::FollowDrag() {
   const Vec2 pointer = Gui::pointer_position();
-  if (Input::pointer_pressed() && !error_content_ && button_area_.Contains(pointer)) {
+  if (Gui::pointer_pressed() && !error_content_ && button_area_.Contains(pointer)) {
     grip_ = Vec2(button_area_.x, button_area_.y) - pointer;
   }
-  if (!Input::pointer_held()) grip_.reset();
+  if (!Gui::pointer_held()) grip_.reset();
   if (!grip_) return;
   button_area_.x = pointer.x + grip_->x;
   button_area_.y = pointer.y + grip_->y;

@@ -83,6 +83,7 @@ struct State {
 
   void Age() {
     std::erase_if(touches, [](const Touch& touch) { return touch.lifted(); });
+    std::erase_if(claimed, [this](int finger_id) { return !FindTouch(finger_id); });
     for (Touch& touch : touches) touch = {touch.finger_id, TouchPhase::Stationary, touch.position};
     if (!pointer()) pointer_finger.reset();
     std::erase_if(keys, [](const Key& key) { return !key.down; });
@@ -92,6 +93,20 @@ struct State {
   }
 
   const Touch* pointer() { return pointer_finger ? FindTouch(*pointer_finger) : nullptr; }
+  bool IsClaimed(int finger_id) const { return std::ranges::find(claimed, finger_id) != claimed.end(); }
+  /// The pointer, unless it is claimed.
+  const Touch* free_pointer() {
+    const Touch* found = pointer();
+    return found && !IsClaimed(found->finger_id) ? found : nullptr;
+  }
+
+  void Sort() {
+    free_touches.clear();
+    claimed_touches.clear();
+    for (const Touch& touch : touches) {
+      (IsClaimed(touch.finger_id) ? claimed_touches : free_touches).push_back(touch);
+    }
+  }
 
   std::deque<std::variant<Touch, Key, Wheel, std::string, CancelAll>> queue;
   std::vector<Touch> touches;
@@ -100,27 +115,44 @@ struct State {
   float wheel = 0;
   std::optional<int> pointer_finger;
   Vec2 pointer_position{};
+  /// Where the pointer was before this frame.
+  Vec2 earlier_pointer_position{};
+
+  std::vector<int> claimed;
+  /// Both as `touches` is, for one frame.
+  std::vector<Touch> free_touches;
+  std::vector<Touch> claimed_touches;
 };
 
 State& TheState() { return Static<State>::Get(); }
 
 }  // namespace
 
-std::span<const Touch> touches() { return TheState().touches; }
+std::span<const Touch> touches() { return TheState().free_touches; }
+
+void Claim(int finger_id) {
+  State& state = TheState();
+  if (!state.FindTouch(finger_id) || state.IsClaimed(finger_id)) return;
+  state.claimed.push_back(finger_id);
+  state.Sort();
+  if (state.pointer_finger == finger_id) state.pointer_position = state.earlier_pointer_position;
+}
+
+std::span<const Touch> claimed_touches() { return TheState().claimed_touches; }
 
 Vec2 pointer_position() { return TheState().pointer_position; }
 
 bool pointer_pressed() {
-  const Touch* pointer = TheState().pointer();
+  const Touch* pointer = TheState().free_pointer();
   return pointer && pointer->phase == TouchPhase::Began;
 }
 
 bool pointer_held() {
-  const Touch* pointer = TheState().pointer();
+  const Touch* pointer = TheState().free_pointer();
   return pointer && !pointer->lifted();
 }
 
-bool pointer_released() { return TheState().pointer() && !pointer_held(); }
+bool pointer_released() { return TheState().free_pointer() && !pointer_held(); }
 
 float wheel() { return TheState().wheel; }
 
@@ -146,9 +178,11 @@ void FeedCancel() { TheState().queue.emplace_back(CancelAll()); }
 void BeginFrame() {
   State& state = TheState();
   state.Age();
+  state.earlier_pointer_position = state.pointer_position;
   const auto apply = [&state](const auto& event) { return state.Apply(event); };
   while (!state.queue.empty() && std::visit(apply, state.queue.front())) state.queue.pop_front();
-  if (const Touch* pointer = state.pointer()) state.pointer_position = pointer->position;
+  if (const Touch* pointer = state.free_pointer()) state.pointer_position = pointer->position;
+  state.Sort();
 }
 
 }  // namespace platform::Input

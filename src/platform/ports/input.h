@@ -36,10 +36,17 @@ struct Touch {
 /// What the player does in this frame. A press and its release never fall into the same frame.
 namespace Input {
 
-/// The oldest finger first. A lifted one is listed for one last frame.
+/// The oldest finger first. A lifted one is listed for one last frame. A claimed finger is not listed.
 std::span<const Touch> touches();
 
-/// The pointer is the finger that landed while no other was down; it stays where that was last seen.
+/// Hides a finger from everything below, until it lifts: for controls that lie above all else and take the
+/// touches that land on them. The pointer too, if it is that finger.
+void Claim(int finger_id);
+/// The claimed fingers, as `touches` lists the others.
+std::span<const Touch> claimed_touches();
+
+/// The pointer is the finger that landed while no other was down; it stays where that was last seen, and
+/// it is nowhere while it is claimed.
 Vec2 pointer_position();
 bool pointer_pressed();
 bool pointer_held();

@@ -1,6 +1,8 @@
 #include "platform/ui/gui.h"
 
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/static.h"
@@ -33,6 +35,12 @@ struct State {
   std::deque<Piece> pieces;
   std::size_t piece_count = 0;
 
+  /// Where the controls that take touches are on the screen. Until they are declared again, those of the
+  /// last frame.
+  std::vector<Area> targets;
+  std::vector<Touch> landed;
+
+  Vec2 pointer{};
   Vec2 press{};
   Vec2 moved{};
   Vec2 last_pointer{};
@@ -44,6 +52,11 @@ struct State {
 
 State& TheState() { return Static<State>::Get(); }
 
+const Touch* HeldFinger() {
+  const auto fingers = Input::claimed_touches();
+  return fingers.empty() ? nullptr : &fingers.front();
+}
+
 Area OnScreen(const Area& area) {
   return {area.x + TheState().origin.x, area.y + TheState().origin.y, area.width, area.height};
 }
@@ -53,10 +66,26 @@ Rect Upright(const Area& area) {
   return {{area.x, top - area.height}, {area.x + area.width, top}};
 }
 
-/// Whether the pointer is down, or has just lifted, after landing on this area.
+/// Of the part of the area that is not clipped away.
+void AddTarget(const Area& area) {
+  State& state = TheState();
+  Area target = OnScreen(area);
+  if (state.view) {
+    const float left = std::max(target.x, state.view->x);
+    const float top = std::max(target.y, state.view->y);
+    const float right = std::min(target.x + target.width, state.view->x + state.view->width);
+    const float bottom = std::min(target.y + target.height, state.view->y + state.view->height);
+    target = {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+  }
+  state.targets.push_back(target);
+}
+
+/// Whether the finger that the controls hold is down, or has just lifted, after landing on this area. It
+/// takes touches from now on.
 bool Grips(const Area& area) {
+  AddTarget(area);
   const State& state = TheState();
-  return (Input::pointer_held() || Input::pointer_released()) && OnScreen(area).Contains(state.press) &&
+  return HeldFinger() && OnScreen(area).Contains(state.press) &&
          (!state.view || state.view->Contains(state.press));
 }
 
@@ -73,7 +102,7 @@ Piece& AddPiece(const Area& area, Color face) {
 
 void FollowPointer(State& state) {
   const Vec2 pointer = pointer_position();
-  if (Input::pointer_pressed()) {
+  if (pointer_pressed()) {
     state.press = state.last_pointer = pointer;
     state.dragged = false;
   }
@@ -86,8 +115,15 @@ void FollowPointer(State& state) {
 Event<>& OnGui() { return TheState().on_gui; }
 
 Vec2 pointer_position() {
-  return {Input::pointer_position().x, Screen::height() - Input::pointer_position().y};
+  State& state = TheState();
+  if (const Touch* finger = HeldFinger())
+    state.pointer = {finger->position.x, Screen::height() - finger->position.y};
+  return state.pointer;
 }
+
+bool pointer_pressed() { return HeldFinger() && HeldFinger()->phase == TouchPhase::Began; }
+
+bool pointer_held() { return HeldFinger() && !HeldFinger()->lifted(); }
 
 float LineHeight(const Style& style) { return style.font_size * TextLayout::kLineHeight; }
 
@@ -104,7 +140,7 @@ bool Button(const Area& area, std::string_view text, const Style& style) {
   piece.text.SetText(text);
   piece.font_size = piece.text.BestFit(piece.box.size(), style.font_size / 2, style.font_size, false);
   piece.text.Arrange({piece.box, piece.font_size});
-  return held && Input::pointer_released();
+  return held && HeldFinger()->lifted();
 }
 
 bool Toggle(const Area& area, bool on, std::string_view text, const Style& style) {
@@ -150,9 +186,23 @@ std::optional<Rect> Showing(std::string_view text) {
   return std::nullopt;
 }
 
+void ClaimTouches() {
+  State& state = TheState();
+  // A claim takes the finger out of the list.
+  state.landed.assign(Input::touches().begin(), Input::touches().end());
+  for (const Touch& touch : state.landed) {
+    const Vec2 at(touch.position.x, Screen::height() - touch.position.y);
+    const auto lands = [at](const Area& target) { return target.Contains(at); };
+    if (touch.phase == TouchPhase::Began && std::ranges::any_of(state.targets, lands)) {
+      Input::Claim(touch.finger_id);
+    }
+  }
+}
+
 void Run() {
   State& state = TheState();
   state.piece_count = 0;
+  state.targets.clear();
   if (state.on_gui.empty()) return;
   FollowPointer(state);
   Guarded("the immediate controls", state.on_gui);

@@ -8,7 +8,8 @@
 #include "platform/graphics/draw_list.h"
 
 /// Controls for testers that are declared anew in every frame, and drawn above everything else. They need
-/// neither nodes nor an event system. Call them only from a handler of `OnGui`.
+/// neither nodes nor an event system. Call them only from a handler of `OnGui`. A finger that lands on a
+/// control that was shown in the last frame is theirs alone, and they hear no other.
 namespace platform::Gui {
 
 /// In screen pixels from the upper left corner: here alone, y grows downwards.
@@ -31,8 +32,10 @@ struct Style {
 /// Raised once in each frame, after the late frames.
 Event<>& OnGui();
 
-/// `Input::pointer_position`, measured as an `Area` is.
+/// The oldest finger that the controls hold, measured as an `Area` is. It stays where that was last seen.
 Vec2 pointer_position();
+bool pointer_pressed();
+bool pointer_held();
 float LineHeight(const Style& style);
 
 /// Wrapped rich text, from the upper left corner.
@@ -53,7 +56,8 @@ void EndScrollView();
 /// `Input` measures them; none if nothing reads so. For a tester who looks at the screen.
 std::optional<Rect> Showing(std::string_view text);
 
-// For the frame loop.
+// For the frame loop. `ClaimTouches` comes before anything else hears the touches of the frame.
+void ClaimTouches();
 void Run();
 void Draw(DrawList& list);
 
