@@ -88,14 +88,15 @@ void Page::AddDebugModeToggle(Node& parent) {
 }
 
 float Page::OnCreateMenu(Node& parent, float contentHeight) {
-  std::unique_ptr<Page> page(new Page(parent, contentHeight));
+  // A menu that went away without closing has left the interval at 0, which is not worth saving. It goes
+  // first, so that the page reads an interstitial that has loaded as ready.
   OpenPage& open = Static<OpenPage>::Get();
-  open.instance = *page;
-  open.instance->baseObject->Add<WindowHolder>(std::move(page));
-
-  // A menu that went away without closing has left the interval at 0, which is not worth saving.
   const int interval = std::exchange(Mediation().settings.interstitial_interval, 0);
   if (!open.interstitial_interval) open.interstitial_interval = interval;
+
+  std::unique_ptr<Page> page(new Page(parent, contentHeight));
+  open.instance = *page;
+  open.instance->baseObject->Add<WindowHolder>(std::move(page));
   return open.instance->height_;
 }
 

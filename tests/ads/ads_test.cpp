@@ -272,15 +272,20 @@ TEST_F(AdsTest, TheMenusAdvertPageTriesEveryKindAndPutsTheIntervalBack) {
   OpenMenuWithAdverts();
   const auto press = [this](std::string_view caption) { Tap(support::ControlCaptioned(caption)); };
   // The row of a kind holds its control, the ready line and the status line.
-  const auto status = [](std::string_view control) {
-    return support::ControlCaptioned(control).parent()->child(2).Get<Text>()->text;
+  const auto line = [](std::string_view control, int index) {
+    return support::ControlCaptioned(control).parent()->child(index).Get<Text>()->text;
   };
+  const auto ready = [&line](std::string_view control) { return line(control, 1); };
+  const auto status = [&line](std::string_view control) { return line(control, 2); };
   const int interval = adverts().settings.interstitial_interval;
   ASSERT_GT(interval, 0);
   AdsManager::SetBannerPosition(BannerPosition::MiddleCenter);
   HiddenInformation::ShowWindow("MainMenu");
   RunFor(0.5f);
   EXPECT_EQ(adverts().settings.interstitial_interval, 0);
+  // Both loaded long before the page opened.
+  EXPECT_EQ(ready("Interstitial"), "Ready");
+  EXPECT_EQ(ready("Rewarded"), "Ready");
 
   // A banner in the middle counts as one at the bottom, and goes up by one side's worth.
   press("Ad Bot|Top");
