@@ -61,8 +61,10 @@ TesterWindow::TesterWindow(const std::string& name, std::string back_scene)
 }
 
 void TesterWindow::FitControls() {
-  for (Node& control : baseObject->children())
-    control.GetOrAdd<LayoutElement>().preferred_height = kControlHeight;
+  for (Node& control : baseObject->children()) {
+    LayoutElement& size = control.GetOrAdd<LayoutElement>();
+    if (!size.preferred_height) size.preferred_height = kControlHeight;
+  }
 }
 
 void TesterWindow::DestroyWindow() {
@@ -83,6 +85,7 @@ OpenPuzzleById::AccessWindow::AccessWindow(std::string code, Action<const std::s
       code_(std::move(code)),
       destroy_on_success_(destroy_on_success) {
   OnSuccses += std::move(on_success);
+  Klemo::Utility::AddGateWords(*baseObject).SetAsFirstSibling();
   password_input_->content_type = InputField::ContentType::Pin;
   password_input_->on_end_edit += {this, [this](const std::string& text) { CheckValidPassword(text); }};
   AddButton(*baseObject, "Enter", {this, [this] { CheckValidPassword(); }});

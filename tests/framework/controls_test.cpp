@@ -8,6 +8,7 @@
 #include "framework/ui/safe_area.h"
 #include "framework/ui/smart_aspect_ratio.h"
 #include "platform/graphics/quality.h"
+#include "platform/ports/preferences.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/event_system.h"
 #include "support/app_test.h"
@@ -127,6 +128,17 @@ TEST_F(ControlsTest, AQualityLevelTakesEffectOnClosingAndIsRemembered) {
 
   Launch();
   EXPECT_EQ(AddQualityMenu().levelName->text, Quality::NameOf(highest - 1));
+}
+
+TEST_F(ControlsTest, WithASingleQualityLevelTheBarIsFullAndTheButtonsDoNothing) {
+  Preferences::SetInt(QualitySettingsMenu::kLevelKey, 2);
+  Quality::Limit(1);
+  QualitySettingsMenu& menu = AddQualityMenu();
+  menu.increaseLevel->click({});
+  menu.decreaseLevel->click({});
+  EXPECT_EQ(menu.targetLevel(), 0);
+  EXPECT_EQ(menu.fillProgress->anchor_max(), Vec2(1, 1));
+  EXPECT_EQ(menu.levelName->text, Quality::NameOf(0));
 }
 
 TEST_F(ControlsTest, TheNoConnectionPlugShowsWithinASecondOfTheNetworksMood) {

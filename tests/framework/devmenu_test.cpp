@@ -31,6 +31,7 @@ constexpr float kTallBlock = 2000;
 struct Heard {
   std::string calls;
   int audio_switches = 0;
+  std::string build_line = "Extra line";
 };
 
 // Each adds a button named after itself; the broken one throws before it adds anything.
@@ -41,7 +42,7 @@ void AddLow(Node& row) {
   CanvasConstructor::AddButton(row, "Low", [] {});
 }
 void AddBroken(Node&) { throw std::runtime_error("no such device"); }
-void AddBuildLine(std::string& text) { text += "Extra line\n"; }
+void AddBuildLine(std::string& text) { text += Static<Heard>::Get().build_line + '\n'; }
 float AddTallBlock(Node&, float height) { return height + kTallBlock; }
 void NoteClosing() { Static<Heard>::Get().calls += "closed;"; }
 void CountAudioSwitch(bool) { ++Static<Heard>::Get().audio_switches; }
@@ -191,6 +192,20 @@ TEST_F(DevMenuTest, ExtensionsComeHighestFirstAndAFailingOneIsSkipped) {
   EXPECT_FALSE(SceneManager::FindNode("Loading"));
 }
 
+TEST_F(DevMenuTest, ALongBuildLineWrapsAtAReadableSizeAboveTheControls) {
+  std::string notifications = "[";
+  for (int id = 0; id < 12; ++id)
+    notifications += fmt::format(R"({{"id":{},"title":"Colour the picture"}},)", id);
+  Static<Heard>::Get().build_line = notifications + "]";
+  OpenMenu();
+  Step();  // laid out
+
+  const Ref<Node> info = SceneManager::FindNode("BuildInfo");
+  EXPECT_GE(info->Get<Text>()->shown_font_size(), 22);
+  EXPECT_GT(info->rect().size().y, 6 * 30);
+  EXPECT_LE(SceneManager::FindNode("Controls")->rect().world_rect().max.y, info->rect().world_rect().min.y);
+}
+
 TEST_F(DevMenuTest, ClosingTellsTheLibrariesAndThenGoesBack) {
   OpenMenu();
   Static<Heard>::Get().calls.clear();
@@ -227,7 +242,7 @@ TEST_F(DevMenuTest, TheTestHelpersSliderStepsInHalvesAndSetsTheSoundFollowingOnc
   RunFor(1.1f);
   EXPECT_THAT(Helper()->totalSystemInfo(),
               testing::MatchesRegex("Scene: <b>Start</b> : 1 sec\nInter count 0\n"
-                                    "Time: 00:0[0-9] FPS: (59|60)"));
+                                    "Time: 00:0[0-9] FPS: 60"));
 
   // Where the overlay puts its slider, in pixels from the top.
   const Vec2 screen = Screen::size();
@@ -244,6 +259,21 @@ TEST_F(DevMenuTest, TheTestHelpersSliderStepsInHalvesAndSetsTheSoundFollowingOnc
   EXPECT_EQ(Time::scale(), 2);
   EXPECT_EQ(Static<Heard>::Get().audio_switches, 1);
   Time::SetScale(1);
+}
+
+TEST_F(DevMenuTest, TheTestHelperColoursASlowFrameRate) {
+  ServiceContainer::AddComponent<HiddenInformation::TestHelper>();
+  const std::pair<float, std::string_view> rates[] = {{14, "<color=red> FPS: 14</color>"},
+                                                      {15, "<color=orange> FPS: 15</color>"},
+                                                      {49, "<color=orange> FPS: 49</color>"},
+                                                      {50, " FPS: 50"},
+                                                      {60, " FPS: 60"}};
+  for (const auto& [rate, shown] : rates) {
+    frame_seconds = 1 / rate;
+    RunFor(1.1f);
+    EXPECT_THAT(Helper()->totalSystemInfo(), testing::EndsWith(shown)) << rate;
+  }
+  frame_seconds = kFrameSeconds;
 }
 
 }  // namespace

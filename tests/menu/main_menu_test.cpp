@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/localization/languages.h"
+#include "framework/localization/localization_manager.h"
 #include "game/core/app_loader.h"
 #include "game/core/asset_bundle_loader.h"
 #include "game/core/scene_loader.h"
@@ -60,6 +61,7 @@ TEST_F(MainMenuTest, TheTesterWindowOpensAPictureByItsId) {
   TapTimes(name, 9);
   EXPECT_EQ(ActiveScene(), "HiddenLoad");
   RunFor(1);
+  EXPECT_THAT(Captions(), IsSupersetOf({"Access code", "Type the four digits, then press Enter."}));
 
   Enter("1357");
   PressControl("Enter");
@@ -80,9 +82,12 @@ TEST_F(MainMenuTest, TheTesterWindowOpensAPictureByItsId) {
 }
 
 TEST_F(MainMenuTest, TheLogoLeadsToTheDeveloperMenuWithEveryExtension) {
+  Klemo::LocalizationManager::SetLanguage(Klemo::Language::Russian);
+  RunFor(0.5f);
   TapTimes(Find("Header", "Logo"), 6);
   ASSERT_EQ(ActiveScene(), "HiddenMenu");
   RunFor(0.5f);
+  EXPECT_THAT(Captions(), IsSupersetOf({"Код доступа", "Введите четыре цифры и нажмите Enter."}));
   Enter(kCode);
   PressControl("Enter");
   RunFor(0.5f);

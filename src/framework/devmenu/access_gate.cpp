@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/localization/language_text.h"
+#include "framework/localization/localization_manager.h"
 #include "platform/graphics/camera.h"
 #include "platform/ports/audio_source.h"
 #include "platform/scene/scene_manager.h"
@@ -16,6 +18,23 @@ constexpr Color kEmptySceneColor = Color::Hex(0x8C3939);
 constexpr Rect kGateAnchors = {{0.2f, 0.25f}, {0.8f, 0.65f}};
 constexpr float kControlSpacing = 10;
 constexpr float kControlHeight = 100;
+
+// In the gate's units.
+constexpr float kWordsHeight = 120;
+constexpr float kTitleShare = 0.6f;
+constexpr float kTitleFontSize = 40;
+constexpr float kHintFontSize = 26;
+
+Text& AddWords(Node& parent, std::string key, std::string english, Rect anchors, float font_size) {
+  Text& words = CanvasConstructor::AddText(parent, {.anchors = anchors});
+  words.text = std::move(english);
+  words.color = kWhite;
+  words.best_fit_max_size = font_size;
+  // A game without text tables has its gates in English.
+  if (LocalizationManager::localization_text())
+    words.node().Add<Localization::LanguageTextKey>(std::move(key));
+  return words;
+}
 
 }  // namespace
 
@@ -37,6 +56,15 @@ std::string EnterEmptyScene(std::string name) {
   return previous;
 }
 
+Node& AddGateWords(Node& parent) {
+  Node& words = CanvasConstructor::AddObject("Words", parent);
+  AddWords(words, "access_title", "Access code", {{0, 1 - kTitleShare}, {1, 1}}, kTitleFontSize);
+  AddWords(words, "access_hint", "Type the four digits, then press Enter.", {{0, 0}, {1, 1 - kTitleShare}},
+           kHintFontSize);
+  words.Add<LayoutElement>().preferred_height = kWordsHeight;
+  return words;
+}
+
 AccessGateWindow::AccessGateWindow(std::string password, Action<const std::string&> onSuccess,
                                    std::string sceneOnCancel, bool destroyWindowOnSuccses)
     : CanvasConstructor("AccessGate", CreateSimpleCanvas()),
@@ -56,6 +84,14 @@ AccessGateWindow::AccessGateWindow(std::string password, Action<const std::strin
   AddButton(root, "Enter", {this, &AccessGateWindow::CheckValidPassword});
   AddButton(root, "Cancel", {this, &AccessGateWindow::CancelGate});
   for (Node& control : root.children()) control.Add<LayoutElement>().preferred_height = kControlHeight;
+
+  // Above the controls, where the screen has room on every shape of it.
+  Node& words = AddGateWords(root);
+  words.Get<LayoutElement>()->ignore_layout = true;
+  words.rect().SetAnchors({0, 1}, {1, 1});
+  words.rect().SetPivot({0.5f, 0});
+  words.rect().SetAnchoredPosition({0, kControlSpacing});
+  words.rect().SetSizeDelta({0, kWordsHeight});
 }
 
 void AccessGateWindow::CheckValidPassword() {

@@ -14,6 +14,10 @@ bool MatchesAccessCode(std::string_view code, std::string_view typed);
 /// Returns the name of the scene that it leaves.
 std::string EnterEmptyScene(std::string name);
 
+/// What a gate is and what to do there, in the player's language: a title above a hint, across `parent`.
+/// Returns their node, for the gate to place.
+Node& AddGateWords(Node& parent);
+
 /// Asks for the access code, and ignores a wrong one. Open it with `WindowHolder`.
 class AccessGateWindow : public CanvasConstructor {
  public:

@@ -34,6 +34,7 @@ constexpr float kTopMargin = 5;
 constexpr float kFirstContentHeight = 1000;
 constexpr float kInfoLineHeight = 30;
 constexpr float kInfoFontSize = 30;
+constexpr float kInfoSmallestFontSize = 22;
 
 constexpr int kControlsPerRowInLandscape = 7;
 constexpr int kControlsPerRowInPortrait = 4;
@@ -135,6 +136,7 @@ void HiddenWindow::MakeContainer() {
   auto& scroll = *view.Get<ScrollRect>();
   scroll.vertical_scrollbar = scrollbar;
   scroll.auto_hide_scrollbars = true;
+  Grow(0);  // so that the texts are measured at the width they keep
 
   loading_ = AddObject("Loading", view, Placement());
   loading_->Add<Image>().color = kLoadingColor;
@@ -158,17 +160,19 @@ float HiddenWindow::AddBuildInfo() {
   }
   if (info.ends_with('\n')) info.pop_back();
 
-  const float height = kInfoLineHeight * (std::ranges::count(info, '\n') + 1);
-  Text& text = AddText(*content_, {.anchors = {{0, 1}, {1, 1}},
-                                   .position = {0, -content_height_},
-                                   .size_delta = {0, height},
-                                   .pivot = {0.5f, 1}});
+  Text& text = AddText(*content_, Line(0, content_height_));
   text.node().SetName("BuildInfo");
   text.text = std::move(info);
   text.alignment = TextAnchor::UpperCenter;
   text.color = kWhite;
+  text.best_fit_min_size = text.font_size = kInfoSmallestFontSize;
   text.best_fit_max_size = kInfoFontSize;
   text.node().Add<Outline>();
+
+  // A long line, such as a list of notifications, wraps at a size that can still be read.
+  const float lines = std::ranges::count(text.text, '\n') + 1;
+  const float height = std::max(kInfoLineHeight * lines, text.Measure(kVertical).preferred);
+  text.node().rect().SetSizeDelta({0, height});
   return height;
 }
 

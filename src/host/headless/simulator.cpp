@@ -17,8 +17,8 @@ using namespace platform;
 
 namespace {
 
-int FramesIn(float seconds) {
-  return static_cast<int>(std::ceil(seconds / Simulator::kFrameSeconds - 0.001f));
+int FramesIn(float seconds, float frame_seconds) {
+  return static_cast<int>(std::ceil(seconds / frame_seconds - 0.001f));
 }
 
 std::string PathOf(const Node& node) {
@@ -82,14 +82,14 @@ LocalMediation& Simulator::adverts() { return dynamic_cast<LocalMediation&>(Medi
 void Simulator::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     network_->AwaitAnswers();
-    app_->RunFrame(kFrameSeconds);
+    app_->RunFrame(frame_seconds);
   }
 }
 
-void Simulator::RunFor(float seconds) { Step(FramesIn(seconds)); }
+void Simulator::RunFor(float seconds) { Step(FramesIn(seconds, frame_seconds)); }
 
 bool Simulator::RunUntil(const std::function<bool()>& done, float seconds) {
-  for (int frames_left = FramesIn(seconds); !done(); Step()) {
+  for (int frames_left = FramesIn(seconds, frame_seconds); !done(); Step()) {
     if (frames_left-- == 0) return false;
   }
   return true;
@@ -100,8 +100,8 @@ std::vector<float> Simulator::Listen(float seconds) {
   Plug<AudioPort>(loudspeaker);
   AudioSource::PresentAll();
   std::vector<float> samples;
-  for (int frames_left = FramesIn(seconds); frames_left > 0; --frames_left) {
-    loudspeaker->Mix(kFrameSeconds, samples);
+  for (int frames_left = FramesIn(seconds, frame_seconds); frames_left > 0; --frames_left) {
+    loudspeaker->Mix(frame_seconds, samples);
     Step();
   }
   Plug<AudioPort>(nullptr);
@@ -166,7 +166,7 @@ void Simulator::Trace(const std::vector<Stroke>& fingers, float seconds) {
     Step();
   };
   show(TouchPhase::Began, 0);
-  for (int frame = 1, frames = FramesIn(seconds); frame <= frames; ++frame) {
+  for (int frame = 1, frames = FramesIn(seconds, frame_seconds); frame <= frames; ++frame) {
     show(TouchPhase::Moved, static_cast<float>(frame) / frames);
   }
   show(TouchPhase::Ended, 1);

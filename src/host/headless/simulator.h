@@ -88,6 +88,8 @@ class Simulator : public platform::Object {
   void Tap(platform::Node& node);
 
   std::uint64_t seed = 1;
+  /// How long each frame that follows lasts, as a slower or faster phone's would.
+  float frame_seconds = kFrameSeconds;
 
  private:
   struct Stroke {

@@ -16,14 +16,19 @@ struct Level {
 constexpr std::array<Level, 3> kLevels{{{"Low", 1}, {"Medium", 2}, {"High", 4}}};
 
 struct Choice {
-  int level = level_count() - 1;
+  int count = kLevels.size();
+  int level = count - 1;
 };
 
 int Nearest(int level) { return std::clamp(level, 0, level_count() - 1); }
 
 }  // namespace
 
-int level_count() { return kLevels.size(); }
+int level_count() { return Static<Choice>::Get().count; }
+void Limit(int count) {
+  Static<Choice>::Get().count = std::clamp<int>(count, 1, kLevels.size());
+  SetLevel(level());
+}
 std::string_view NameOf(int level) { return kLevels[Nearest(level)].name; }
 void SetLevel(int level) { Static<Choice>::Get().level = Nearest(level); }
 int level() { return Static<Choice>::Get().level; }

@@ -6,6 +6,8 @@
 namespace platform::Quality {
 
 int level_count();
+/// Keeps only the lowest `count` levels, at least one, as a device that can do no better would.
+void Limit(int count);
 /// Both take the nearest level that there is.
 std::string_view NameOf(int level);
 void SetLevel(int level);
