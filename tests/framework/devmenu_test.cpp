@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "content/layout.h"
 #include "content/widgets.h"
 #include "framework/devmenu/hidden_window.h"
@@ -187,6 +189,13 @@ TEST_F(DevMenuTest, ExtensionsComeHighestFirstAndAFailingOneIsSkipped) {
   EXPECT_THAT(Labels(controls->child(2)), ElementsAre("Low"));
   EXPECT_EQ(controls->rect().size().y, 3 * 70);
   EXPECT_EQ(broken_reports_, 1);
+
+  // Every caption at one size, whatever its length.
+  Step();
+  std::set<float> sizes;
+  controls->ForEachInChildren<Button>(
+      [&sizes](Button& control) { sizes.insert(control.node().GetInChildren<Text>()->shown_font_size()); });
+  EXPECT_EQ(sizes.size(), 1);
 
   EXPECT_GT(info->parent()->rect().size().y, kTallBlock);
   EXPECT_FALSE(SceneManager::FindNode("Loading"));

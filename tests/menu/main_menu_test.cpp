@@ -61,7 +61,7 @@ TEST_F(MainMenuTest, TheTesterWindowOpensAPictureByItsId) {
   TapTimes(name, 9);
   EXPECT_EQ(ActiveScene(), "HiddenLoad");
   RunFor(1);
-  EXPECT_THAT(Captions(), IsSupersetOf({"Access code", "Type the four digits, then press Enter."}));
+  EXPECT_THAT(Captions(), IsSupersetOf({"Access code", "Type the four digits."}));
 
   Enter("1357");
   PressControl("Enter");
@@ -87,7 +87,7 @@ TEST_F(MainMenuTest, TheLogoLeadsToTheDeveloperMenuWithEveryExtension) {
   TapTimes(Find("Header", "Logo"), 6);
   ASSERT_EQ(ActiveScene(), "HiddenMenu");
   RunFor(0.5f);
-  EXPECT_THAT(Captions(), IsSupersetOf({"Код доступа", "Введите четыре цифры и нажмите Enter."}));
+  EXPECT_THAT(Captions(), IsSupersetOf({"Код доступа", "Введите четыре цифры."}));
   Enter(kCode);
   PressControl("Enter");
   RunFor(0.5f);

@@ -168,7 +168,7 @@ std::vector<Stop> Testing() {
        }},
       {"test-overlay-moved",
        [button](Phone& phone) {
-         // Down to where the menu leaves room, so that the overlay covers none of its controls.
+         // Down towards the foot of the screen, away from the menu's first rows.
          const Vec2 from = AwaitOverlay(phone, "Hide").centre();
          const Vec2 to(from.x, Screen::height() * kFreeHeight);
          phone.Drag(from, to, kDragSeconds);

@@ -59,8 +59,7 @@ std::string EnterEmptyScene(std::string name) {
 Node& AddGateWords(Node& parent) {
   Node& words = CanvasConstructor::AddObject("Words", parent);
   AddWords(words, "access_title", "Access code", {{0, 1 - kTitleShare}, {1, 1}}, kTitleFontSize);
-  AddWords(words, "access_hint", "Type the four digits, then press Enter.", {{0, 0}, {1, 1 - kTitleShare}},
-           kHintFontSize);
+  AddWords(words, "access_hint", "Type the four digits.", {{0, 0}, {1, 1 - kTitleShare}}, kHintFontSize);
   words.Add<LayoutElement>().preferred_height = kWordsHeight;
   return words;
 }

@@ -111,6 +111,8 @@ Routine HiddenWindow::Build() {
   co_yield NextFrame();
   Grow(AddBlocks(content_height_) - content_height_);
   Destroy(loading_);
+  co_yield NextFrame();  // laid out
+  MatchCaptions();
 }
 
 void HiddenWindow::MakeContainer() {
@@ -229,6 +231,20 @@ float HiddenWindow::AddBlocks(float height) {
     }
   }
   return height;
+}
+
+void HiddenWindow::MatchCaptions() {
+  std::vector<Ref<Text>> captions;
+  const auto take = [&captions](Component& control) {
+    if (const Ref<Text> caption = control.node().GetInChildren<Text>()) captions.push_back(caption);
+  };
+  content_->ForEachInChildren<Button>(take);
+  content_->ForEachInChildren<Toggle>(take);
+  const auto smallest =
+      std::ranges::min_element(captions, {}, [](const Ref<Text>& c) { return c->shown_font_size(); });
+  if (smallest == captions.end()) return;
+  const float size = (*smallest)->shown_font_size();
+  for (const Ref<Text>& caption : captions) caption->best_fit_max_size = size;
 }
 
 void HiddenWindow::CloseWindow() {

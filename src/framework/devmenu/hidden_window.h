@@ -40,6 +40,8 @@ class HiddenInformation::HiddenWindow final : public CanvasConstructor {
   float AddBlocks(float height);
   void AddStandardControls(Node& row);
   void Grow(float added);
+  /// Sets the captions of every button and toggle at one size, the largest at which all of them fit.
+  void MatchCaptions();
 
   std::string back_to_scene_;
   /// Beneath the notch, in the menu's units.
