@@ -35,6 +35,9 @@ class AdsManager {
   static SafeEvent<>& OnRewardedComplete();
   static SafeEvent<>& OnRewardedClosed();
 
+  /// False while the mediation has not started and rewarded adverts are on. A show asked for then would be
+  /// refused as an error, so what a player taps in the first moments after launch is not answered.
+  static bool CanAskForRewarded() { return current() || !IsAdsEnabled(ADS::AdTypeFlags::Rewarded); }
   static bool IsAdsEnabled(ADS::AdTypeFlags types);
   /// With rewarded adverts switched off the reward is free, and so always ready.
   static bool IsAdReady(AdKind type);

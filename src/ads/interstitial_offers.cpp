@@ -7,10 +7,20 @@ namespace Klemo::ADS {
 
 using SceneManagement::SceneLoaderBase;
 
+namespace {
+
+/// An advert that shows already is waited for as this one would be: asking for a second would be refused as
+/// an error.
+bool Show(const Ref<MediationManager>& manager) {
+  return AdsInterop::isFullscreenAdVisible() || AdsManager::ShowInternal(AdKind::Interstitial, manager);
+}
+
+}  // namespace
+
 namespace Core {
 
 OfferReply InterstitialAdsBaseOffer::TryShow(const std::string& current_scene, const std::string&) {
-  if (!AdsManager::ShowInternal(AdKind::Interstitial, AdsManager::current())) return OfferReply::Skipped;
+  if (!Show(AdsManager::current())) return OfferReply::Skipped;
   OnShow(current_scene);
   return OfferReply::ShowWithAds;
 }
@@ -28,7 +38,7 @@ bool InterstitialAdsBaseOffer::CanBeShown(const std::string& current_scene) {
 
 OfferReply PremiumInterAdBaseOffer::TryShow(const std::string& current_scene, const std::string&) {
   if (!AdsManager::promo() || !CanBeShown(current_scene)) return OfferReply::Skipped;
-  if (!AdsManager::ShowInternal(AdKind::Interstitial, AdsManager::promo())) return OfferReply::Skipped;
+  if (!Show(AdsManager::promo())) return OfferReply::Skipped;
   OnShow(current_scene);
   return OfferReply::ShowWithAds;
 }

@@ -189,7 +189,7 @@ void MainMenuLoader::PlayRewardEffect() {
 }
 
 void MainMenuLoader::ShowReward() {
-  if (MenuTutorial::IsPending()) return;
+  if (MenuTutorial::IsPending() || !AdsManager::CanAskForRewarded()) return;
   m_IsThisReward = true;
   AdsManager::ShowRewardedVideoAd();
 }

@@ -212,6 +212,23 @@ TEST_F(AdsTest, AnInterstitialFollowsAnAllowedSceneAndHoldsTheChangeUntilItClose
   EXPECT_THAT(heard, ElementsAre("interstitial shown", "interstitial closed"));
 }
 
+TEST_F(AdsTest, AChangeDuringAnAdvertWaitsForItAndAsksForNoOther) {
+  OpenMenuWithAdverts();
+  adverts().settings.interstitial_interval = 0;
+  SceneLoaderBase::AddOffer(std::make_shared<Between>());
+  EXPECT_EQ(Visit("Dorla"), "Dorla");
+  ASSERT_TRUE(AdsManager::ShowRewardedVideoAd());
+  ASSERT_TRUE(RunUntil([this] { return static_cast<bool>(adverts().card()); }));
+  ASSERT_TRUE(AdsManager::IsAdReady(AdKind::Interstitial));
+
+  SceneLoaderBase::SwitchToScene("Game");  // a refused second show would be logged as an error
+  RunFor(2);
+  EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), "Dorla");
+  CloseCard(0);
+  EXPECT_EQ(Settle(), "Game");
+  EXPECT_THAT(heard, ElementsAre("rewarded shown", "rewarded closed"));
+}
+
 TEST_F(AdsTest, ThePanelColliderCoversTheBannerWithAMarginAndVanishesWithIt) {
   OpenMenuWithAdverts();
   EXPECT_EQ(Visit("Dorla"), "Dorla");

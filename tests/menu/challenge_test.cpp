@@ -1,3 +1,4 @@
+#include "ads/ads_manager.h"
 #include "game/boosters/boosters.h"
 #include "game/records/save_challenge.h"
 #include "game_support/game_test.h"
@@ -39,6 +40,18 @@ TEST_F(Challenge, IsDrawnAnewWhenItNamesAPictureThatIsGone) {
   for (int slot = 1; slot <= SaveChallenge::kSlots; ++slot) {
     EXPECT_TRUE(menu().gameButtons.contains(Stored().name(slot)));
   }
+}
+
+TEST_F(Challenge, ItsSkipAsksForNoAdvertBeforeTheAdvertsHaveStarted) {
+  LaunchToMenu();
+  ASSERT_FALSE(Klemo::AdsManager::current());
+  Tap(*menu().m_SkipButton);  // would be refused as an error
+  Step(2);
+  EXPECT_FALSE(adverts().card());
+
+  ASSERT_TRUE(RunUntil([] { return Klemo::AdsManager::IsAdReady(Klemo::ADS::AdKind::Rewarded); }));
+  Tap(*menu().m_SkipButton);
+  EXPECT_TRUE(RunUntil([this] { return static_cast<bool>(adverts().card()); }));
 }
 
 TEST_F(Challenge, ItsRewardIsTakenOnceAllThreeAreFinishedAndANewOneIsDrawn) {

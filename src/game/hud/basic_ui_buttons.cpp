@@ -152,6 +152,7 @@ void RewardedButton::Click(const PointerEventData&) {
     return IsColourSelected() ? Tintaro::UseBooster(Boosters::Lamp) : Tintaro::PaintWithoutColor();
   }
   PlayClickSound();
+  if (!AdsManager::CanAskForRewarded()) return;
   m_IsThisClick = true;
   AdsManager::ShowRewardedVideoAd();
 }

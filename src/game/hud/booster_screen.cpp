@@ -46,6 +46,7 @@ void BoosterScreen::OnInactive() {
 }
 
 void BoosterScreen::RewardVideo(Boosters id) {
+  if (!AdsManager::CanAskForRewarded()) return;
   m_BoosterType = id;
   AdsManager::ShowRewardedVideoAd();
 }

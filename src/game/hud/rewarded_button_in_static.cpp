@@ -80,6 +80,7 @@ void RewardedButtonInStatic::ButtonHide() {
 }
 
 void RewardedButtonInStatic::Action() {
+  if (!AdsManager::CanAskForRewarded()) return;
   m_TappedBooster = m_CurrentBooster;
   ButtonHide();
   m_IsThisClick = true;
