@@ -121,13 +121,18 @@ TEST_F(BundleFilesTest, RefusesAnArchiveThatLiesAboutAFile) {
   const std::string honest = ZipNote(std::string(1000, 'a'));
   ASSERT_TRUE(AssetBundle::FromMemory("owl", honest));
 
-  const std::pair<int, std::string_view> lies[] = {
-      {kChecksumOffset, "lies"}, {kSizeOffset, {"\1\0\0\0", 4}}, {kSizeOffset, "\xf0\xff\xff\xff"}};
+  // The last claims 200 MB, which must not be taken before the bytes are there.
+  const std::pair<int, std::string_view> lies[] = {{kChecksumOffset, "lies"},
+                                                   {kSizeOffset, {"\1\0\0\0", 4}},
+                                                   {kSizeOffset, "\xf0\xff\xff\xff"},
+                                                   {kSizeOffset, {"\0\0\x80\x0c", 4}}};
+  const long peak = support::PeakMemoryKb();
   for (const auto& [offset, bytes] : lies) {
     std::string forged = honest;
     forged.replace(forged.find("PK\1\2") + offset, bytes.size(), bytes);
     EXPECT_FALSE(AssetBundle::FromMemory("owl", forged)) << offset;
   }
+  EXPECT_LT(support::PeakMemoryKb() - peak, 50 << 10);
 }
 
 TEST_F(BundleFilesTest, ManifestKeepsItsOrderAndDropsMalformedEntries) {

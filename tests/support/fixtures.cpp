@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <cmath>
+#include <fstream>
 #include <numbers>
 
 #include "host/storage/folders.h"
@@ -49,6 +50,14 @@ std::string ToneWav(float seconds, float amplitude, float hertz) {
   const std::string rates = LittleEndian(kSampleRate, 4) + LittleEndian(kSampleRate * kSampleBytes, 4);
   const std::string widths = LittleEndian(kSampleBytes, 2) + LittleEndian(kSampleBytes * 8, 2);
   return Chunk("RIFF", "WAVE" + Chunk("fmt ", pcm_in_one_channel + rates + widths) + Chunk("data", data));
+}
+
+long PeakMemoryKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(line.find(':') + 1));
+  }
+  return 0;
 }
 
 }  // namespace support

@@ -19,17 +19,22 @@ Archive Open(std::string_view bytes) {
   return {archive, &zip_discard};
 }
 
-/// Nothing unless the file has exactly the size that it claims, and its checksum.
+constexpr std::size_t kChunkBytes = 64 << 10;
+
+/// Nothing unless the file has exactly the size that it claims, and its checksum. The bytes are kept as they
+/// come, so a damaged size claims no more memory than the archive really fills.
 std::optional<std::string> Read(zip_t* archive, const zip_stat_t& entry) {
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0),
                                                                 &zip_fclose);
   if (!file) return std::nullopt;
-  std::string bytes(entry.size, '\0');
-  char surplus = 0;
+  std::string bytes;
+  std::string chunk(kChunkBytes, '\0');
   // The checksum is tested only by a read that meets the end.
-  const bool whole = zip_fread(file.get(), bytes.data(), bytes.size()) == std::ssize(bytes) &&
-                     zip_fread(file.get(), &surplus, 1) == 0;
-  return whole ? std::optional(std::move(bytes)) : std::nullopt;
+  for (zip_int64_t count; (count = zip_fread(file.get(), chunk.data(), chunk.size())) != 0;) {
+    if (count < 0 || bytes.size() + count > entry.size) return std::nullopt;
+    bytes.append(chunk, 0, count);
+  }
+  return bytes.size() == entry.size ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 }  // namespace
