@@ -33,8 +33,14 @@ LoadManifestBundle& LoadManifestBundle::OnComplete(ManifestCallback callback) {
   return *this;
 }
 
+SharedManifest LoadManifestBundle::ManifestIn(AssetBundle& bundle) {
+  SharedManifest manifest = bundle.Load<BundleManifest>("AssetBundleManifest");
+  if (!manifest) KlemoDebug::AssetBundles.Warning("The bundle {} holds no manifest", bundle.name());
+  return manifest;
+}
+
 void LoadManifestBundle::OnBundleLoadDone(SharedBundle bundle) {
-  const SharedManifest manifest = bundle ? bundle->Load<BundleManifest>("AssetBundleManifest") : nullptr;
+  const SharedManifest manifest = bundle ? ManifestIn(*bundle) : nullptr;
   if (bundle) NextFrameCall::Add({kUnowned, [bundle] { bundle->Unload(false); }});
   std::exchange(OnLoadDone, {})(manifest);
 }

@@ -25,6 +25,9 @@ class LoadManifestBundle final : public LoadAssetBundle {
 
   LoadManifestBundle& OnComplete(ManifestCallback callback);
 
+  /// The manifest in a bundle that has opened; null, with a warning, if it holds none or a malformed one.
+  static SharedManifest ManifestIn(AssetBundle& bundle);
+
   Event<SharedManifest> OnLoadDone;
 
  private:
