@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "host/storage/folders.h"
 #include "playtest/commands.h"
+#include "playtest/kills.h"
 #include "playtest/monkey.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,13 @@ int main(int argc, char** argv) {
   monkey.add_option("--trace", monkey_run.trace, "Where each event is written, one a line")
       ->type_name("FILE");
 
+  playtest::KillRun kill_run;
+  CLI::App& kills = *command.add_subcommand(
+      "kills", "Kills a painting game again and again, and checks that what it saved is kept");
+  kills.add_option("--seed", kill_run.seed, "Of the moments of the kills");
+  kills.add_option("--kills", kill_run.kills, "How many times to kill it");
+  CLI::App& paint_on = *command.add_subcommand("paint-on", "Paints until it is killed")->group("");
+
   std::string probe;
   CLI::App& bench = *command.add_subcommand("bench", "Measures speed and memory, and prints them as JSON");
   bench.add_option("--probe", probe)->group("");
@@ -40,6 +48,8 @@ int main(int argc, char** argv) {
     if (tour) playtest::Tour(phone, shots);
     if (paint_all) playtest::PaintAll(phone);
     if (monkey) playtest::Monkey(phone, monkey_run);
+    if (kills) playtest::Kills(setup, argv[0], kill_run);
+    if (paint_on) playtest::PaintOn(phone);
     if (bench && probe.empty()) playtest::Bench(phone, setup, argv[0]);
     if (bench && !probe.empty()) playtest::RunProbe(phone, probe);
     phone.Quit();

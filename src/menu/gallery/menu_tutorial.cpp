@@ -11,7 +11,6 @@
 namespace Tintaro {
 namespace {
 
-constexpr int kTutorialPicture = 0;
 constexpr float kFingerDelaySeconds = 0.2f;
 
 }  // namespace
@@ -19,7 +18,7 @@ constexpr float kFingerDelaySeconds = 0.2f;
 bool MenuTutorial::IsPending() { return !Preferences::HasKey(kKey); }
 
 void TutorialButton::OnFirstFrame() {
-  const auto record = JsonPartData::Load(JsonPartData::Key(kTutorialPicture, m_TutorialSceneName));
+  const auto record = JsonPartData::Load(JsonPartData::Key(MenuTutorial::kPicture, m_TutorialSceneName));
   const auto thumbnail = record ? record->Thumbnail() : nullptr;
   m_ButtonImage->override_sprite = thumbnail ? thumbnail : m_NonColouredSprite;
 }
@@ -27,7 +26,7 @@ void TutorialButton::OnFirstFrame() {
 void TutorialButton::Click() {
   Preferences::SetInt(MenuTutorial::kKey, MenuTutorial::kTilePressed);
   PlayMenuClick();
-  AppLoader::LoadLevel(m_TutorialSceneName, kTutorialPicture, true);
+  AppLoader::LoadLevel(m_TutorialSceneName, MenuTutorial::kPicture, true);
 }
 
 void TutorialMenuManager::OnFirstFrame() {

@@ -17,6 +17,8 @@ namespace MenuTutorial {
 inline constexpr char kKey[] = "IsMenuTutorialShowed";
 inline constexpr int kTilePressed = 1;
 inline constexpr int kMenuSeenSince = 2;
+/// The id of the tutorial's picture, in its own scene.
+inline constexpr int kPicture = 0;
 
 bool IsPending();
 
