@@ -35,10 +35,9 @@ constexpr double kLongestStop = 120;
 /// How many of the last events a failure repeats.
 constexpr std::size_t kEventsRecalled = 12;
 
-/// Errors that report an outside service, not a fault of the game.
-constexpr std::string_view kRefusals[] = {"failed: Ads Manager bridge not created",
-                                          "failed: Fullscreen Ad already visible",
-                                          "FetchComplete was unsuccessful"};
+/// The error by which the game reports, rightly, that its remote settings could not be fetched. The local
+/// service fails a fetch only while the network is off, so it passes only in a launch in which it was off.
+constexpr std::string_view kOfflineFetch = "FetchComplete was unsuccessful";
 
 constexpr Tintaro::Boosters kBoosters[] = {Tintaro::Boosters::Bucket, Tintaro::Boosters::Brush,
                                            Tintaro::Boosters::Bomb, Tintaro::Boosters::Lamp};
@@ -174,6 +173,7 @@ class Session final : public Object {
         const auto reach = static_cast<Reachability>(std::uniform_int_distribution(0, 2)(random_));
         Note(fmt::format("network {}", Describe(reach)));
         phone_.facts().reachability = reach;
+        been_offline_ |= !Device::online();
         return phone_.Step();
       }
       case Deed::Relaunch:
@@ -225,6 +225,7 @@ class Session final : public Object {
     Tintaro::OnRestartPuzzle() += {this, [this] { Restarted(); }};
     open_.reset();
     restarted_ = false;
+    been_offline_ = !Device::online();
     clock_ = Time::precise_unscaled_now();
     loading_for_ = stopped_for_ = 0;
   }
@@ -272,16 +273,14 @@ class Session final : public Object {
     CheckPainting();
   }
 
-  /// As `Phone::CheckLog`, but it counts, and lets pass, the errors by which the game reports an outside
-  /// service that cannot do what was asked, and then goes on as it should: the adverts refuse a show before
-  /// they have started or over another advert, and the remote settings cannot be fetched offline.
+  /// As `Phone::CheckLog`, but it counts, and lets pass, a failed fetch of the remote settings in a launch in
+  /// which the network has been off: the game reports it, and goes on with the settings that it has.
   void CheckLog() {
     std::erase_if(phone_.log(), [this](const LogEntry& entry) {
-      if (entry.type != LogType::Error) return false;
-      for (const std::string_view refusal : kRefusals) {
-        if (entry.message.find(refusal) != std::string::npos) return ++refusals_[std::string(refusal)], true;
-      }
-      return false;
+      const bool refusal = entry.type == LogType::Error && been_offline_ &&
+                           entry.message.find(kOfflineFetch) != std::string::npos;
+      if (refusal) ++refusals_[std::string(kOfflineFetch)];
+      return refusal;
     });
     phone_.CheckLog();
   }
@@ -347,6 +346,8 @@ class Session final : public Object {
   std::map<std::string, std::set<std::string>> painted_;
   std::optional<Open> open_;
   bool restarted_ = false;
+  /// In this launch.
+  bool been_offline_ = false;
   double clock_ = 0;
   double loading_for_ = 0;
   double stopped_for_ = 0;
