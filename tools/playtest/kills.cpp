@@ -16,13 +16,11 @@
 #include <sstream>
 
 #include "game/core/app_loader.h"
-#include "game/core/scene_loader.h"
 #include "game/painting/json_part_data.h"
 #include "host/storage/folders.h"
 #include "host/storage/sqlite_preferences.h"
 #include "menu/gallery/menu_tutorial.h"
 #include "platform/core/json.h"
-#include "platform/ports/preferences.h"
 #include "playtest/gallery.h"
 #include "playtest/painter.h"
 
@@ -32,7 +30,6 @@ namespace playtest {
 namespace {
 
 namespace fs = std::filesystem;
-using Klemo::SceneLoader;
 using Klemo::Scenes;
 using Clock = std::chrono::steady_clock;
 using Parts = std::set<std::string>;
