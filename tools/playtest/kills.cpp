@@ -58,10 +58,11 @@ bool IsFinished(int id, Scenes scene) {
   return record && record->isComplete;
 }
 
-/// The tile of the first picture that is not finished yet: the tutorial's until it is, as on a first run
-/// nothing else opens.
+/// The tile of the first picture that is not finished yet: the tutorial's while the gallery shows it, as on a
+/// first run nothing else opens.
 std::optional<std::pair<std::string, Scenes>> NextPicture() {
-  if (!IsFinished(Tintaro::MenuTutorial::kPicture, Scenes::Tutorial)) return {{"Tutorial", Scenes::Tutorial}};
+  if (Phone::Look("Tiles/Tutorial") && !IsFinished(Tintaro::MenuTutorial::kPicture, Scenes::Tutorial))
+    return {{"Tutorial", Scenes::Tutorial}};
   for (const int id : GalleryPictures()) {
     if (!IsFinished(id, Scenes::Dorla)) return {{"Tile" + std::to_string(id), Scenes::Dorla}};
   }
