@@ -10,8 +10,11 @@
 #include "game_support/game_test.h"
 #include "host/ads/local_mediation.h"
 #include "host/ads/placeholder_card.h"
+#include "platform/graphics/camera.h"
+#include "platform/physics/collider.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas.h"
 
 namespace Tintaro {
 namespace {
@@ -41,6 +44,21 @@ class Bonus : public support::GameTest {
     const auto stops = std::make_shared<int>();
     Tintaro::OnStopUsingBooster() += {this, [stops, kind](Boosters stopped) { *stops += stopped == kind; }};
     return stops;
+  }
+  /// Where the node's rectangle is on the screen, in pixels.
+  static Rect OnScreen(const char* name) {
+    const Ref<Node> node = SceneManager::FindNode(name);
+    const Rect local = node->rect().rect();
+    return {LocalToScreen(*node, local.min), LocalToScreen(*node, local.max)};
+  }
+
+  /// Where the character can be caught, in pixels.
+  static Rect CatchArea() {
+    const Collider& catcher = *bonus().node().Get<Collider>();
+    const Camera& camera = *Camera::all().back();
+    EXPECT_TRUE(camera.ShowsLayer(catcher.node().layer));
+    const Rect world = catcher.bounds();
+    return {camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)};
   }
 };
 
@@ -141,6 +159,39 @@ TEST_F(Bonus, ACatchLocksTheButtonsAndCannotBeMadeWhileABoosterRuns) {
   RunFor(0.15f);
   EXPECT_TRUE(bonus().hopping());
   EXPECT_FALSE(Find<BombController>()->node().active_self());
+}
+
+TEST_F(Bonus, HopsAcrossThePictureClearOfTheControlsOnEveryScreen) {
+  // The tall one has a notch.
+  for (const auto& [pixels, notch] : {std::pair{Size(720, 1280), 0}, {{1080, 2340}, 94}, {{1536, 2048}, 0}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", pixels.x, pixels.y));
+    Quit();
+    window().pixels = pixels;
+    window().notch = notch;
+    OpenPicture(kSmallPicture);
+    const float palette_top = OnScreen("Palette").max.y;
+    const float top_bar_bottom = OnScreen("Top Bar").min.y;
+    ASSERT_TRUE(RunUntil([] { return bonus().hopping(); }, 20));
+    bool in_sight = false;
+    Rect swept = CatchArea();
+    float last_landing = 0;
+    for (; bonus().hopping(); Step()) {
+      const Rect area = CatchArea();
+      swept = swept.Including(area.min).Including(area.max);
+      in_sight |= area.min.x >= 0 && area.max.x <= static_cast<float>(pixels.x);
+      last_landing = area.min.x;
+    }
+    EXPECT_GT(swept.min.y, palette_top);
+    EXPECT_LT(swept.max.y, top_bar_bottom);
+    EXPECT_TRUE(in_sight);
+    EXPECT_GT(last_landing, static_cast<float>(pixels.x)) << "he would vanish in sight";
+
+    ASSERT_TRUE(
+        RunUntil([] { return bonus().hopping() && CatchArea().centre().x > Screen::width() / 2; }, 30));
+    Tap(CatchArea().centre());
+    RunFor(0.15f);
+    EXPECT_FALSE(bonus().hopping()) << "a tap on him did not catch him";
+  }
 }
 
 class Offer : public Bonus {

@@ -17,22 +17,33 @@ constexpr float kInterfaceWorldPerUnit = 2 * PaintingScene::kInterfaceOrthoSize 
 
 // In canvas units.
 constexpr float kFigureScale = 0.9f;
-/// From the bottom left corner: just beyond the edge, along the foot of the screen, where no part and no
-/// colour is tapped.
-constexpr Vec2 kStart{-110, 6};
-constexpr float kHop = 190;
+/// How far beyond each side of the screen the character rests and lands last, so that he comes and goes out
+/// of sight.
+constexpr float kOffScreen = 110;
 constexpr float kHopRise = 6;
 constexpr float kJumpPower = 80;
-/// Of the figure, whose feet are at its origin. Its top stays below the middle of the palette's buttons.
+/// Of the figure, whose feet are at its origin.
 constexpr float kCatchRadius = 62;
+/// Of the room between the palette and the top bar, which the picture fills at home: how high his feet are,
+/// so that he hops across the foot of the picture on any screen, clear of the controls.
+constexpr float kLaneHeight = 0.12f;
 
 constexpr Vec2 kOfferSize{150, 150};
 constexpr float kOfferFromTop = PaintingScene::kTopBarHeight + 150;
 
+Node& AddLane(const PaintingScene& stage) {
+  Node& room = Stretch(Group(stage.in_game, "Picture Room"),
+                       Padding{.top = PaintingScene::kTopBarHeight,
+                               .bottom = PaintingScene::kBannerRoom + PaintingScene::kPaletteHeight});
+  Node& lane = Group(room, "Bonus Lane");
+  lane.rect().SetAnchors({0, kLaneHeight}, {1, kLaneHeight});
+  lane.rect().SetSizeDelta({});
+  return lane;
+}
+
 void AddCharacter(const PaintingScene& stage) {
-  // Over the controls, which it hops past.
-  Node& lane = Place(Group(stage.canvas, "Bonus Lane"), kBottomLeft, kStart, {});
-  Node& figure = Resize(Group(lane, "Bonus"), {});
+  Node& lane = AddLane(stage);
+  Node& figure = Place(Group(lane, "Bonus"), kLeft, {-kOffScreen, 0}, {});
   figure.layer = PaintingScene::kInterfaceLayer;
   figure.SetLocalScale(kFigureScale);
   AnimationController& animation = figure.Add<AnimationController>();
@@ -40,12 +51,15 @@ void AddCharacter(const PaintingScene& stage) {
   CircleCollider& catcher = figure.Add<CircleCollider>();
   catcher.radius = kCatchRadius;
   catcher.offset = {0, kCatchRadius * 1.1f};
+  // Takes the tap that catches him, so that it does not paint the part behind him as well.
+  Image& shield = Resize(Group(figure, "Catch"), Vec2(2 * kCatchRadius)).Add<Image>();
+  shield.color = kClear;
+  shield.node().rect().SetAnchoredPosition(catcher.offset);
 
   BoosterBonus& bonus = figure.Add<BoosterBonus>();
   bonus.m_AnimationController = animation;
   bonus.m_Buttons = stage.buttons;
-  bonus.m_HopLength = kHop * kInterfaceWorldPerUnit;
-  bonus.m_HopHeight = kHopRise * kInterfaceWorldPerUnit;
+  bonus.m_LaneEnd = Place(Group(lane, "Lane End"), kRight, {kOffScreen, kHopRise}, {});
   bonus.m_JumpPower = kJumpPower * kInterfaceWorldPerUnit;
 }
 

@@ -31,6 +31,11 @@ void BoosterBonus::OnActive() {
 
 void BoosterBonus::OnFirstFrame() {
   m_StartPos = figure().position();
+  if (m_LaneEnd && m_CountOfJumps > 1) {
+    const Vec3 lane = m_LaneEnd->position() - m_StartPos;
+    m_HopLength = lane.x / static_cast<float>(m_CountOfJumps - 1);
+    m_HopHeight = lane.y;
+  }
   if (!DateTimeChecker::isCanActivateBonus()) node().SetActive(false);
 }
 

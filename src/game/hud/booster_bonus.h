@@ -26,6 +26,9 @@ class BoosterBonus final : public Component, public PressListener {
   float m_HopLength = 1;
   float m_HopHeight = 0.5f;
   float m_JumpPower = 0.5f;
+  /// Where the last hop lands, if set: the hops are then spread evenly from the resting place to it, so that
+  /// the character crosses the screen whatever its shape.
+  Ref<Node> m_LaneEnd;
 
   /// What it carries, as a `Boosters` value.
   Boosters carried() const { return static_cast<Boosters>(m_CurrentBooster); }
