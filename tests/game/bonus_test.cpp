@@ -198,6 +198,9 @@ class Offer : public Bonus {
  protected:
   static RewardedButtonInStatic& offer() { return *Find<RewardedButtonInStatic>(); }
   static bool present() { return offer().node().active_self(); }
+  static bool shown() {
+    return glm::distance(offer().node().position(), offer().m_EndPos->position()) < 1e-3f;
+  }
   void CloseAdvert() {
     ASSERT_TRUE(adverts().card());
     Tap(CentreOf(adverts().card()->close_button()));
@@ -237,6 +240,31 @@ TEST_F(Offer, GrantsTheKindThatWasTappedWhenItsAdvertIsWatched) {
   RunFor(1);
   CloseAdvert();
   EXPECT_EQ(Count(Boosters::Bomb) + Count(Boosters::Brush), 1);
+}
+
+TEST_F(Offer, OffersOnlyAKindThatHasStillRunOutWhenItComes) {
+  LaunchToMenu();
+  Preferences::SetInt(RewardedButtonInStatic::kLoadsKey, 2);
+  BoostersUtil::DecreaseBooster(Boosters::Bomb, 100);
+  BoostersUtil::DecreaseBooster(Boosters::Brush, 100);
+  OpenPicture(kSmallPicture);
+  RunFor(5);
+  const Boosters drawn = offer().offered();
+  const Boosters other = drawn == Boosters::Bomb ? Boosters::Brush : Boosters::Bomb;
+  // As an advert on the booster screen restocks it while the offer waits.
+  BoostersUtil::IncreaseBooster(drawn, 1);
+  RunFor(9.5f);
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(offer().offered(), other);
+  EXPECT_EQ(offer().m_BombSprite->active_self(), other == Boosters::Bomb);
+
+  // Its next cycle draws the other again; with that restocked too, there is nothing left to offer.
+  RunFor(7);
+  ASSERT_FALSE(shown());
+  ASSERT_EQ(offer().offered(), other);
+  BoostersUtil::IncreaseBooster(other, 1);
+  RunFor(14);
+  EXPECT_FALSE(shown());
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ bool RewardedButtonInStatic::InitButton() {
 }
 
 void RewardedButtonInStatic::ButtonShow() {
+  // The kind was drawn a while ago, and may have been restocked since: offer only what has run out.
+  if (BoostersUtil::GetCountOfBooster(m_CurrentBooster) > 0 && !InitButton()) return Init(0);
   m_Indicator->fill_amount = 1;
   m_MoveTween = tween::Move(node(), m_EndPos->position(), kSlideSeconds)
                     .OnComplete({this, [this] {
