@@ -6,6 +6,7 @@
 #include "game/hud/basic_ui_buttons.h"
 #include "game/painting/puzzle_controller.h"
 #include "game_support/game_test.h"
+#include "platform/graphics/particle_system.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/scene_manager.h"
 
@@ -140,6 +141,13 @@ TEST_F(Boosters, TheBombPaintsWhereItIsDraggedWhenItsFuseHasBurnt) {
   EXPECT_TRUE(camera().controlCamera);
   EXPECT_FALSE(FuseBurns());
   EXPECT_EQ(stops->size(), 1u);
+
+  // Its burst outlives the bomb's picture, where it went off.
+  RunFor(0.2f);
+  ParticleSystem& burst = *bomb->m_ExplodeParticle;
+  EXPECT_TRUE(burst.node().active_in_hierarchy());
+  EXPECT_GT(burst.particle_count(), 0);
+  EXPECT_LT(glm::distance(CentreOf(burst.node()), PlaceOf(target)), 2);
 }
 
 TEST_F(Boosters, FinishingThePictureUnderABombEndsItAndItsFuse) {

@@ -115,7 +115,7 @@ bool InSight(Vec2 place) {
 }
 
 /// As the player sees it: the bomb, or the brush's draining ring.
-bool BoosterRuns() { return Phone::Look("Effects/Bomb") || Phone::Look("In Game/Brush Time"); }
+bool BoosterRuns() { return Phone::Look("Effects/Bomb") || Phone::Look("Brush/Brush Time"); }
 
 }  // namespace
 

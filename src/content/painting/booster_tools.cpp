@@ -27,7 +27,8 @@ constexpr float kBlastRadius = 120;
 constexpr float kBombScale = 0.8f;
 constexpr float kFuseRingSide = 2 * kBlastRadius + 36;
 constexpr Vec2 kFlameAt{52, 58};
-constexpr Vec2 kBrushIndicatorSize{96, 96};
+/// How far the brush's time reaches out of its button.
+constexpr float kBrushIndicatorWidth = 9;
 constexpr std::string_view kToolsLayer = "Tools";
 
 Node& AddWorldTool(Scene& scene, std::string name, float radius) {
@@ -56,11 +57,15 @@ BrushController& AddBrush(const PaintingScene& stage) {
   return controller;
 }
 
+/// Around the brush's button, which is clear of the picture on any screen.
 Image& AddBrushIndicator(const PaintingScene& stage) {
-  Image& ring = Place(Picture(stage.in_game, "Brush Time", "ui/ring", kTeal), kTop,
-                      {0, -PaintingScene::kTopBarHeight - 70}, kBrushIndicatorSize);
+  const Ref<Node> button = stage.in_game.Find("Top Bar/Boosters/Brush");
+  if (!button) throw std::logic_error("The brush's time needs the brush's button");
+  const float side = button->rect().rect().width() + 2 * kBrushIndicatorWidth;
+  Image& ring = Place(Picture(*button, "Brush Time", "ui/ring", kTeal), kCentre, {0, kLip / 2}, Vec2(side));
   ring.type = Image::Type::Filled;
-  Resize(Picture(ring, "Brush", "boosters/brush"), kBrushIndicatorSize * 0.6f);
+  // Above the face, below the icon and the counter.
+  ring.node().SetAsFirstSibling();
   return Hidden(ring);
 }
 
@@ -117,7 +122,7 @@ BombController& AddBomb(const PaintingScene& stage) {
   controller.m_AnimationController = figure.Add<AnimationController>();
   controller.m_AnimationController->m_SkeletonAnimation = AddCanvasSkeleton(figure, "skeletons/bomb");
   controller.m_FireParticle = AddSparks(view);
-  controller.m_ExplodeParticle = AddBlast(view);
+  controller.m_ExplodeParticle = AddBlast(stage.effects);
 
   controller.m_BombViewRect = Hidden(view);
   controller.m_CrosshairImage = Hidden(cross);

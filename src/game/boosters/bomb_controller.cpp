@@ -70,12 +70,13 @@ void BombController::Explode() {
   m_CrosshairImage->SetActive(false);
   m_IsCanUseBomb = false;
   m_AnimationController->AddEventToOneUsageHandler("FireEnd", {this, [this] { m_FireParticle->Stop(); }});
-  m_AnimationController->AddEventToOneUsageHandler("Explode",
-                                                   {this, [this] {
-                                                      m_ExplodeParticle->Play();
-                                                      AudioController::PlaySound(Settings().bombExplode);
-                                                      Blast();
-                                                    }});
+  m_AnimationController->AddEventToOneUsageHandler(
+      "Explode", {this, [this] {
+                    m_ExplodeParticle->node().SetPosition(m_BombViewRect->position());
+                    m_ExplodeParticle->Play();
+                    AudioController::PlaySound(Settings().bombExplode);
+                    Blast();
+                  }});
   m_AnimationController->SetAnimation(NameOf(BombBoosterAnimationName::ExplodeBombEndJump), false);
 }
 

@@ -35,6 +35,7 @@ class BombController final : public Component, public TriggerListener {
   Ref<Node> m_BombButton;
   Ref<AnimationController> m_AnimationController;
   Ref<ParticleSystem> m_FireParticle;
+  /// It bursts where the bomb picture is. Keep it outside that picture, which is hidden as it bursts.
   Ref<ParticleSystem> m_ExplodeParticle;
   /// Of both the bomb's picture and its collider.
   float m_ZIndex = 0;
