@@ -28,6 +28,8 @@ constexpr float kLongest = 60;
 constexpr float kFingersApart = 200;
 constexpr float kFingersSpread = 400;
 constexpr float kRateMeEntrance = 2;
+/// From the moment the super-star reaches its slot until it has grown to its size there, in seconds.
+constexpr float kSuperStarLanding = 0.6f;
 
 /// A stop that taps the node at `path` and looks at what follows.
 std::function<void(Phone&)> Tapping(std::string path) {
@@ -234,6 +236,14 @@ std::vector<Stop> Menu() {
          phone.Wait(kLook);
        }},
       {"challenge-first-finished", FinishingChallenge(0)},
+      {"challenge-super-star",
+       [](Phone& phone) {
+         // After the first replay the stars pop in, and the super-star flies into the first slot.
+         phone.Await(
+             "the super-star in the challenge panel",
+             [] { return bool(Phone::Look("Challenge Panel/Slot 1/Super Star")); }, kLongest);
+         phone.Wait(kSuperStarLanding);
+       }},
       {"challenge-second-finished", FinishingChallenge(2)},
       {"challenge-third-finished", FinishingChallenge(3)},
       {"challenge-done",

@@ -13,9 +13,9 @@ using namespace Tintaro;
 namespace {
 
 // In canvas units.
+constexpr int kStarCount = 3;
 constexpr float kStarSide = 150;
-constexpr float kMiddleStarLift = 36;
-constexpr float kStarPitch = 170;
+constexpr float kStarGap = 20;
 constexpr float kRowFromTop = PaintingScene::kTopBarHeight + 120;
 constexpr Vec2 kChallengePanelSize{420, 150};
 constexpr float kSlotSide = 104;
@@ -40,11 +40,12 @@ void AddSparkles(Node& star) {
 }
 
 void AddStarRow(Node& finish, StarsController& stars) {
-  Node& row = Place(Group(finish, "Stars"), kTop, {0, -kRowFromTop}, {});
-  for (int i = 0; i < 3; ++i) {
-    const Vec2 at{(i - 1) * kStarPitch, i == 1 ? kMiddleStarLift : 0};
-    Image& place = Hidden(
-        Place(Picture(row, "Star " + std::to_string(i + 1), "stars/empty"), kCentre, at, Vec2(kStarSide)));
+  // A row, so that the stars that a picture earns stand in the middle, however many there are.
+  Node& row = Place(Row(finish, "Stars", kStarGap).node(), kTop, {0, -kRowFromTop},
+                    {kStarCount * (kStarSide + kStarGap), kStarSide});
+  for (int i = 0; i < kStarCount; ++i) {
+    Image& place =
+        Hidden(Resize(Picture(row, "Star " + std::to_string(i + 1), "stars/empty"), Vec2(kStarSide)));
     Image& full = Hidden(Stretch(Picture(place, "Full", "stars/full")));
     AddSparkles(place.node());
     stars.m_RewardColouredImages.push_back(place);
