@@ -4,6 +4,7 @@
 #include "game/hud/booster_bonus.h"
 #include "game/hud/rewarded_button_in_static.h"
 #include "platform/motion/skeleton_views.h"
+#include "platform/ui/particle_graphic.h"
 
 namespace content {
 
@@ -41,6 +42,23 @@ Node& AddLane(const PaintingScene& stage) {
   return lane;
 }
 
+ParticleSystem& AddCatchSparkles(Node& lane) {
+  Node& node = Place(Group(lane, "Caught"), kCentre, {}, {});
+  ParticleSystem& sparkles = node.Add<ParticleSystem>();
+  sparkles.sprite = LoadSprite("particles/sparkle");
+  sparkles.colors = {kSun, kWhite, kPink, kTeal};
+  sparkles.bursts = {{.count = 30}};
+  sparkles.duration = 0.2f;
+  sparkles.speed = {280, 600};
+  sparkles.drag = 3;
+  sparkles.lifetime = {0.5f, 0.9f};
+  sparkles.size = {26, 46};
+  sparkles.spin = {-300, 300};
+  sparkles.end_scale = 0.3f;
+  node.Add<ParticleGraphic>();
+  return sparkles;
+}
+
 void AddCharacter(const PaintingScene& stage) {
   Node& lane = AddLane(stage);
   Node& figure = Place(Group(lane, "Bonus"), kLeft, {-kOffScreen, 0}, {});
@@ -60,6 +78,7 @@ void AddCharacter(const PaintingScene& stage) {
   bonus.m_AnimationController = animation;
   bonus.m_Buttons = stage.buttons;
   bonus.m_LaneEnd = Place(Group(lane, "Lane End"), kRight, {kOffScreen, kHopRise}, {});
+  bonus.m_CatchParticle = AddCatchSparkles(lane);
   bonus.m_JumpPower = kJumpPower * kInterfaceWorldPerUnit;
 }
 

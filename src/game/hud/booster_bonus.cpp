@@ -107,6 +107,10 @@ void BoosterBonus::OnMouseDown() {
   if (!hopping() || (m_Buttons && m_Buttons->IsLocked())) return;
   m_CachBooster = carried();
   if (m_Buttons) m_Buttons->Lock();  // no paid booster may start before this one
+  if (const Ref<Collider> catcher = node().Get<Collider>(); catcher && m_CatchParticle) {
+    m_CatchParticle->node().SetPosition(Vec3(catcher->bounds().centre(), figure().position().z));
+    m_CatchParticle->Play();
+  }
   DisableBonus();
   InitBoosterBonus(0);
   tween::DelayedCall(kCatchDelay, {this, &BoosterBonus::UseCatchBooster});

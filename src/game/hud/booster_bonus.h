@@ -3,6 +3,7 @@
 #include "game/boosters/boosters.h"
 #include "game/hud/basic_ui_buttons.h"
 #include "game/util/animation_controller.h"
+#include "platform/graphics/particle_system.h"
 #include "platform/motion/tween_handle.h"
 #include "platform/physics/collider.h"
 
@@ -29,6 +30,8 @@ class BoosterBonus final : public Component, public PressListener {
   /// Where the last hop lands, if set: the hops are then spread evenly from the resting place to it, so that
   /// the character crosses the screen whatever its shape.
   Ref<Node> m_LaneEnd;
+  /// Bursts where he is caught, if set. Keep it off his figure, which goes back to rest at once.
+  Ref<ParticleSystem> m_CatchParticle;
 
   /// What it carries, as a `Boosters` value.
   Boosters carried() const { return static_cast<Boosters>(m_CurrentBooster); }
