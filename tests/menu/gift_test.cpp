@@ -50,6 +50,7 @@ TEST_F(Gift, IsDueAtOnceTheFirstTimeAndADayAfterItWasTaken) {
   EXPECT_EQ(BoostersUtil::GetCountOfBooster(Boosters::Lamp), 15);
 
   Relaunch();
+  EXPECT_EQ(BoostersUtil::GetCountOfBooster(Boosters::Bomb), 15) << "the gift was lost with the game";
   EXPECT_FALSE(due());
   LastGiftAgo(24h - 2s);
   EXPECT_EQ(countdown(), "00:00:01");
