@@ -31,6 +31,8 @@ constexpr float kLaneHeight = 0.12f;
 
 constexpr Vec2 kOfferSize{150, 150};
 constexpr float kOfferFromTop = PaintingScene::kTopBarHeight + 150;
+/// Where it waits, from the right edge: far enough out that neither its ring nor its badge peeps in.
+constexpr float kOfferHiddenX = kOfferSize.x + 40;
 
 Node& AddLane(const PaintingScene& stage) {
   Node& room = Stretch(Group(stage.in_game, "Picture Room"),
@@ -89,10 +91,10 @@ Node& Kind(Image& face, std::string_view art) {
 void AddOffer(const PaintingScene& stage) {
   Node& shown = Place(Group(stage.in_game, "Offer Shown"), kTopRight,
                       {-kMargin - kOfferSize.x / 2, -kOfferFromTop}, {});
-  Node& hidden = Place(Group(stage.in_game, "Offer Hidden"), kTopRight, {kOfferSize.x, -kOfferFromTop}, {});
+  Node& hidden = Place(Group(stage.in_game, "Offer Hidden"), kTopRight, {kOfferHiddenX, -kOfferFromTop}, {});
 
   Image& face = Place(Picture(stage.in_game, "Offer", "ui/circle", kPaper), kTopRight,
-                      {kOfferSize.x, -kOfferFromTop}, kOfferSize);
+                      {kOfferHiddenX, -kOfferFromTop}, kOfferSize);
   Image& ring = Stretch(Picture(face, "Time", "ui/ring", kTeal), -6);
   ring.type = Image::Type::Filled;
   RewardedButtonInStatic& offer = face.node().Add<RewardedButtonInStatic>();
