@@ -201,6 +201,14 @@ class Offer : public Bonus {
   static bool shown() {
     return glm::distance(offer().node().position(), offer().m_EndPos->position()) < 1e-3f;
   }
+  /// A picture that shows the offer, with only the bomb and the brush run out.
+  void OpenWithTheBombAndTheBrushRunOut() {
+    LaunchToMenu();
+    Preferences::SetInt(RewardedButtonInStatic::kLoadsKey, 2);
+    BoostersUtil::DecreaseBooster(Boosters::Bomb, 100);
+    BoostersUtil::DecreaseBooster(Boosters::Brush, 100);
+    OpenPicture(kSmallPicture);
+  }
   void CloseAdvert() {
     ASSERT_TRUE(adverts().card());
     Tap(CentreOf(adverts().card()->close_button()));
@@ -220,11 +228,7 @@ TEST_F(Offer, ComesFromTheThirdPictureOnButNeverInTheTutorial) {
 }
 
 TEST_F(Offer, GrantsTheKindThatWasTappedWhenItsAdvertIsWatched) {
-  LaunchToMenu();
-  Preferences::SetInt(RewardedButtonInStatic::kLoadsKey, 2);
-  BoostersUtil::DecreaseBooster(Boosters::Bomb, 100);
-  BoostersUtil::DecreaseBooster(Boosters::Brush, 100);
-  OpenPicture(kSmallPicture);
+  OpenWithTheBombAndTheBrushRunOut();
   RunFor(14.5f);
   const Boosters tapped = offer().offered();
   ASSERT_TRUE(tapped == Boosters::Bomb || tapped == Boosters::Brush);
@@ -243,11 +247,7 @@ TEST_F(Offer, GrantsTheKindThatWasTappedWhenItsAdvertIsWatched) {
 }
 
 TEST_F(Offer, OffersOnlyAKindThatHasStillRunOutWhenItComes) {
-  LaunchToMenu();
-  Preferences::SetInt(RewardedButtonInStatic::kLoadsKey, 2);
-  BoostersUtil::DecreaseBooster(Boosters::Bomb, 100);
-  BoostersUtil::DecreaseBooster(Boosters::Brush, 100);
-  OpenPicture(kSmallPicture);
+  OpenWithTheBombAndTheBrushRunOut();
   RunFor(5);
   const Boosters drawn = offer().offered();
   const Boosters other = drawn == Boosters::Bomb ? Boosters::Brush : Boosters::Bomb;
