@@ -269,6 +269,19 @@ TEST_F(OverlaysTest, EscapeOpensAndClosesTheQuitQuestion) {
   EXPECT_TRUE(app().quit_requested());
 }
 
+TEST_F(OverlaysTest, EscapeClosesAnOpenPanelBeforeItAsksWhetherToQuit) {
+  Node::Create("Quit").Add<QuitMenu>();
+  SettingsPanel& panel = AddDialogue<SettingsPanel>();
+  panel.contains_external_links = true;
+  panel.ShowPannel(true, false);
+  Press(KeyCode::Escape);
+  RunFor(0.5f);
+  EXPECT_FALSE(panel.isVisible());
+  EXPECT_FALSE(WarningPanel::IsShown());
+  Press(KeyCode::Escape);
+  EXPECT_TRUE(WarningPanel::IsShown());
+}
+
 TEST_F(OverlaysTest, TheNetworkWaitShowsWhyItWaitsUntilThePlayerAllowsMobileData) {
   NetworkReachabilityHandler::SetUseWiFiOnly(true);
   facts().reachability = Reachability::NotReachable;

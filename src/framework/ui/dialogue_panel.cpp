@@ -18,6 +18,12 @@ void DialoguePanel::OnVisibilityChanged(bool visible) {
   if (!visible) ShowPannel(false);
 }
 
+bool DialoguePanel::TakeBackKey() {
+  if (!isVisible()) return false;
+  OnBlockerClick();
+  return true;
+}
+
 void DialoguePanel::OnWake() {
   if (blocker) blocker_click_ = blocker->GetOrAdd<PointerClickHandler>();
 }

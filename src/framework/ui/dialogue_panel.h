@@ -18,6 +18,8 @@ class DialoguePanel : public Component, public IOrderedView {
   void OpenSettingsPannel() { TogglePannel(); }
 
   void OnVisibilityChanged(bool visible) override;
+  /// Closes it, as a tap beside it does.
+  bool TakeBackKey() override;
 
   Event<bool> OnVisibleChanged;
   Ref<RectTransform> pannel;

@@ -118,6 +118,15 @@ const std::vector<ViewNode>& nodes() { return stack().nodes; }
 const ViewNode* topNode() { return nodes().empty() ? nullptr : &nodes().front(); }
 const ViewNode* lowestNode() { return nodes().empty() ? nullptr : &nodes().back(); }
 
+bool OfferBackKey() {
+  DropLostViews();
+  // A copy: a view that closes leaves the stack.
+  for (const ViewNode& node : std::vector(nodes())) {
+    if (node.visible && node.value && node.value.get()->TakeBackKey()) return true;
+  }
+  return false;
+}
+
 const ViewNode* ViewNode::up() const { return this == topNode() ? nullptr : this - 1; }
 const ViewNode* ViewNode::down() const { return this == lowestNode() ? nullptr : this + 1; }
 

@@ -13,6 +13,9 @@ class IOrderedView {
  public:
   virtual ~IOrderedView() = default;
   virtual void OnVisibilityChanged(bool visible) = 0;
+  /// The back key, while the view is shown. Returns whether the view took it, closing itself; one that does
+  /// not take it lets the key go to the scene below.
+  virtual bool TakeBackKey() { return false; }
 };
 
 /// Stacks the overlays by order, and shows only those of the highest order, and none during a full-screen
@@ -52,6 +55,8 @@ const std::vector<ViewNode>& nodes();
 /// Null while there is no view.
 const ViewNode* topNode();
 const ViewNode* lowestNode();
+/// Offers the back key to the views on the screen, from the top down. Returns whether one took it.
+bool OfferBackKey();
 inline const ViewNode* last() { return topNode(); }
 inline const ViewNode* first() { return lowestNode(); }
 

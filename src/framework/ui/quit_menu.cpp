@@ -2,6 +2,7 @@
 
 #include "framework/localization/localization_manager.h"
 #include "framework/runtime/key_listener.h"
+#include "framework/ui/ordered_views.h"
 #include "platform/application.h"
 
 namespace Klemo {
@@ -26,7 +27,9 @@ void QuitMenu::OnActive() { KeyListener::OnKeyPressed() += {this, &QuitMenu::OnK
 void QuitMenu::OnInactive() { KeyListener::OnKeyPressed() -= {this, &QuitMenu::OnKey}; }
 
 void QuitMenu::OnKey(KeyCode key) {
-  if (key == KeyCode::Escape) ShowQuitDialogue();
+  if (key != KeyCode::Escape) return;
+  // One press closes one thing: a panel that is open over the scene goes before the question comes.
+  if (panel_ || !OrderedViewsManager::OfferBackKey()) ShowQuitDialogue();
 }
 
 }  // namespace Klemo

@@ -7,7 +7,7 @@
 
 namespace Klemo {
 
-/// Answers the back button by asking whether to quit.
+/// Answers the back button by asking whether to quit, once no panel is open over the scene.
 class QuitMenu final : public Component {
  public:
   /// Closes the question if it is open.
