@@ -47,6 +47,15 @@ TEST_F(Tutorial, TeachesOneColourAtATimeAndThenTheLamp) {
   ASSERT_TRUE(FollowTheFinger());
   EXPECT_EQ(state(), 12);
   ASSERT_TRUE(RunUntil([] { return state() == 13; }, 30));
+
+  // The replay is taught once; after the one that the child asked for, the finger shows the way on.
+  RunFor(0.3f);
+  Tap(finger()->screen_position());
+  ASSERT_TRUE(RunUntil([] { return state() == 14; }, 1));
+  ASSERT_TRUE(RunUntil([] { return state() == 13; }, 30));
+  RunFor(0.3f);
+  ASSERT_TRUE(finger());
+  EXPECT_LT(glm::distance(finger()->screen_position(), CentreOf(*SceneManager::FindNode("Home"))), 12);
 }
 
 TEST_F(Tutorial, TheFingerLandsOnItsPartAndKeepsItsSizeAtAnyZoom) {

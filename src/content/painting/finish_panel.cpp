@@ -42,7 +42,7 @@ void AddConfetti(Node& finish) {
 
 }  // namespace
 
-Node& AddFinishPanel(const PaintingScene& stage, Action<> leave) {
+FinishButtons AddFinishPanel(const PaintingScene& stage, Action<> leave) {
   AddConfetti(Hidden(stage.finish));
 
   // It wipes the painting, so it stands well away from the buttons that a child presses next.
@@ -58,8 +58,9 @@ Node& AddFinishPanel(const PaintingScene& stage, Action<> leave) {
       Dock(Row(stage.finish, "Bottom Bar", kSmallGap * 1.5f), kBottom, kBottomBarHeight);
   Button& replay = RoundButton(bottom, "Replay", "icons/replay", kTeal);
   replay.on_click += {&stage.buttons, &BasicUIButtons::AgainVideo};
-  RoundButton(bottom, "Home", "icons/home").on_click += std::move(leave);
-  return replay.node();
+  Button& home = RoundButton(bottom, "Home", "icons/home");
+  home.on_click += std::move(leave);
+  return {replay.node(), home.node()};
 }
 
 }  // namespace content

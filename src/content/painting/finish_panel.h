@@ -4,7 +4,13 @@
 
 namespace content {
 
-/// What stands around a finished picture. Returns the replay button.
-Node& AddFinishPanel(const PaintingScene& stage, Action<> leave);
+/// The buttons under a finished picture.
+struct FinishButtons {
+  Node& replay;
+  Node& home;
+};
+
+/// What stands around a finished picture.
+FinishButtons AddFinishPanel(const PaintingScene& stage, Action<> leave);
 
 }  // namespace content

@@ -10,14 +10,16 @@
 namespace Tintaro {
 
 /// Teaches the game with the pointing finger: pick a colour and paint it, five times over; find the sixth
-/// with the lamp; watch the replay. Only the control that is being taught reacts. It needs a picture of six
-/// colours with one part each.
+/// with the lamp; watch the replay, ask for it again, and go on. Only the control that is being taught
+/// reacts. It needs a picture of six colours with one part each.
 class TutorialGameManager final : public Component {
  public:
   static constexpr char kStateKey[] = "Tutorial_State";
 
   Ref<Node> m_LampButton;
   Ref<Node> m_VideoPlayButton;
+  /// Where the finger points once the child has watched a replay of their own: the way on.
+  Ref<Node> m_HomeButton;
   Ref<Node> m_RescaleButton;
   /// Holds the palette's buttons.
   Ref<Node> m_Container;
@@ -52,7 +54,7 @@ class TutorialGameManager final : public Component {
   void ChangeColor(ColouringPartMassive&);
   void PaintedPart(PuzzlePart&);
   void LampUse(PuzzlePart&);
-  void CompletePainted() { Enter(kReplay); }
+  void CompletePainted();
   void BackToMenu() { Enter(kReplaying); }
 
   void Store(int state);
