@@ -45,11 +45,12 @@ class Boosters : public support::GameTest {
     return AudioController::IsSoundPlaying(PuzzleController::instance()->globalSettings().bombFire,
                                            StreamGroup::FX);
   }
-  /// The first unpainted part that lies away from the middle of the picture.
-  static PuzzlePart& PartAwayFromTheMiddle() {
+  /// The first unpainted part that lies away from the middle of the screen, by a fifth of its width.
+  PuzzlePart& PartAwayFromTheMiddle() {
+    const Vec2 middle = Vec2(window().pixels) / 2.0f;
     for (ColouringPartMassive& group : puzzle().colouringParts) {
       for (const Ref<PuzzlePart>& part : group.parts) {
-        if (glm::length(Vec2(part->text->node().position())) > 0.4f) return *part;
+        if (glm::distance(PlaceOf(*part), middle) > window().pixels.x / 5.0f) return *part;
       }
     }
     throw std::runtime_error("every part is in the middle");

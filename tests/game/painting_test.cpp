@@ -15,6 +15,8 @@
 namespace Tintaro {
 namespace {
 
+constexpr float kMillimetresPerInch = 25.4f;
+
 class Painting : public support::GameTest {
  protected:
   static std::vector<std::string> SavedParts(int id = kSmallPicture) {
@@ -28,6 +30,13 @@ class Painting : public support::GameTest {
     return part.sublayerParts.front()->spriteRenderer->color != kWhite;
   }
   static float zoom() { return Camera::main()->orthographic_size; }
+  /// The height of an em of the part's number, in pixels.
+  static float EmOnScreen(const PuzzlePart& part) {
+    const TextMesh& number = *part.text;
+    const Node& node = number.node();
+    const Vec3 top = node.ToWorld(Vec3(0, number.font_size * number.character_size, 0));
+    return glm::distance(Camera::main()->WorldToScreen(top), Camera::main()->WorldToScreen(node.position()));
+  }
   Vec2 middle() { return Vec2(window().pixels) / 2.0f; }
 
   /// Counts the raises of an event from now on.
@@ -226,6 +235,47 @@ TEST_F(Painting, PinchingShowsTheNumbersAndAllowsPanningUntilTheCameraIsHomeAgai
   EXPECT_FLOAT_EQ(zoom(), home);
   EXPECT_EQ(Vec2(camera.position()), Vec2(0));
   EXPECT_FALSE(label.active_self());
+}
+
+TEST_F(Painting, NumbersCanBeReadWhenTheyAppearAndTheLampShowsAFewOfThemOnEveryScreen) {
+  constexpr float kLegibleMillimetres = 1.6f;
+  constexpr float kLargestShareOfTheScreen = 0.15f;
+  constexpr std::size_t kFewestNumbersAroundTheLamp = 4;
+  for (const auto& [pixels, dpi] :
+       {std::pair{Size(720, 1280), 320}, {{1080, 2340}, 400}, {{1536, 2048}, 264}}) {
+    const std::string screen_name = fmt::format("{}x{}", pixels.x, pixels.y);
+    window().pixels = pixels;
+    window().dots_per_inch = dpi;
+    OpenPicture(kLargePicture);
+    const Rect screen{{0, 0}, Vec2(pixels)};
+    const auto shown = [&screen] {
+      std::vector<Ref<PuzzlePart>> parts;
+      for (const ColouringPartMassive& group : puzzle().colouringParts) {
+        for (const Ref<PuzzlePart>& part : group.parts) {
+          if (part->text->node().active_self() && screen.Contains(PlaceOf(*part))) parts.push_back(part);
+        }
+      }
+      return parts;
+    };
+
+    // Only just far enough in for the first numbers.
+    const float home = zoom();
+    Pinch(middle(), 100, 101 * home / (home - 0.1f));
+    ASSERT_FALSE(shown().empty()) << screen_name;
+    for (const Ref<PuzzlePart>& part : shown()) {
+      EXPECT_GE(EmOnScreen(*part) / dpi * kMillimetresPerInch, kLegibleMillimetres) << screen_name;
+    }
+
+    for (const int index : {0, 4, 9}) {
+      Select(group(index));
+      const PuzzlePart& shown_by_the_lamp = *group(index).parts.front();
+      Tintaro::UseBooster(Tintaro::Boosters::Lamp);
+      RunFor(1.5f);
+      ASSERT_EQ(zoom(), CameraTouchZoom::kMinOrtho);
+      EXPECT_LT(EmOnScreen(shown_by_the_lamp), kLargestShareOfTheScreen * pixels.y) << screen_name;
+      EXPECT_GE(shown().size(), kFewestNumbersAroundTheLamp) << screen_name << ", colour " << index;
+    }
+  }
 }
 
 TEST_F(Painting, OnlyAShortStillPressIsATap) {

@@ -15,8 +15,10 @@ void BuildTutorialScene(Scene& scene);
 
 /// The painting scene while it is being built: what each of its pieces may add to.
 struct PaintingScene {
-  /// In the picture's world. The camera's home is at the origin.
-  static constexpr Vec2 kSheetSize{1.8f, 2.16f};
+  /// In the picture's world. The camera's home is at the origin. Against the closest zoom, an orthographic
+  /// size of 0.1, this makes that zoom some four to five times home: the numbers of the parts around read
+  /// well and the smallest part takes a finger, while the numbers come out as soon as the player zooms in.
+  static constexpr Vec2 kSheetSize{0.45f, 0.54f};
   /// On any screen the sheet is this large at home, and this far above the middle, in canvas units.
   static constexpr Vec2 kSheetSizeOnScreen{680, 816};
   static constexpr float kSheetLift = 60;

@@ -10,8 +10,9 @@ namespace {
 
 constexpr char kLabelTemplate[] = "Tintaro/Prefabs/PartText";
 constexpr float kLabelShrink = 10;
-/// After the shrink, one step of font size is an em of about 20 pixels of the artwork.
-constexpr float kLabelCharacterSize = 2.1f;
+/// After the shrink, one step of font size is an em of about 25 pixels of the artwork: enough to read at the
+/// first step in from home, where the numbers come out.
+constexpr float kLabelCharacterSize = 2.6f;
 
 void BuildLabel(Node& root) {
   TextMesh& label = root.Add<TextMesh>();

@@ -20,7 +20,7 @@ constexpr double kShapeTolerancePixels = 0.75;
 constexpr double kOutlineTolerancesPixels[] = {0.06, 0.08, 0.1, 0.13, 0.16, 0.2, 0.25, 0.3, 0.4, 0.5};
 constexpr size_t kOutlineCornerBudget = 10500;
 
-constexpr double kPixelsPerTextSize = 20;
+constexpr double kPixelsPerTextSize = 25;
 constexpr double kSmallestTextSize = 1;
 constexpr double kLargestTextSize = 2;
 
