@@ -13,8 +13,8 @@ class PausePanel final : public DialoguePanel {
  public:
   void ShowPannel(bool show, bool use_tween = true) override;
   void IgnoreApplicationPause(bool ignore) { ignore_application_pause = ignore; }
-  /// With `show_on_esc` the panel hears the key itself.
-  bool TakeBackKey() override { return show_on_esc ? isVisible() : DialoguePanel::TakeBackKey(); }
+  /// With `show_on_esc` the key is the panel's own, whether it hears it before or after this is asked.
+  bool TakeBackKey() override { return show_on_esc || DialoguePanel::TakeBackKey(); }
 
   /// Escape pauses and resumes.
   bool show_on_esc = true;
