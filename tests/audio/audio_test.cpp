@@ -343,6 +343,13 @@ TEST_F(AudioTest, VibrationStaysOffOnceItsPluginHasFailed) {
   Vibration::Cancel();
   EXPECT_TRUE(Buzz().empty());
 
+  // Off for the run alone.
+  Vibration::SetEnabled(false, false);
+  Vibration::Vibrate(20);
+  EXPECT_TRUE(Buzz().empty());
+  EXPECT_FALSE(Preferences::HasKey(Vibration::settings_enabled));
+  Vibration::SetEnabled(true, false);
+
   Vibration::CallNative("Rattle", {});
   EXPECT_EQ(TakeLogged("class not found!"), 1);
   Vibration::SetEnabled(true, false);

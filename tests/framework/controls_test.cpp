@@ -127,7 +127,12 @@ TEST_F(ControlsTest, AQualityLevelTakesEffectOnClosingAndIsRemembered) {
   EXPECT_EQ(Quality::level(), highest - 1);
 
   Launch();
-  EXPECT_EQ(AddQualityMenu().levelName->text, Quality::NameOf(highest - 1));
+  QualitySettingsMenu& again = AddQualityMenu();
+  EXPECT_EQ(again.levelName->text, Quality::NameOf(highest - 1));
+  EXPECT_EQ(again.fillProgress->anchor_max().x, static_cast<float>(highest - 1) / highest);
+  again.SetTargetLevel(0);
+  again.node().SetActive(false);
+  EXPECT_EQ(Quality::level(), 0);
 }
 
 TEST_F(ControlsTest, WithASingleQualityLevelTheBarIsFullAndTheButtonsDoNothing) {

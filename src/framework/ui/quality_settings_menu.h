@@ -17,6 +17,8 @@ class QualitySettingsMenu : public Component {
   static void ApplyStoredLevel();
 
   int targetLevel() const { return target_level_; }
+  /// Chooses the level to switch to when the menu is switched off, leaving the bar and the name as they are.
+  void SetTargetLevel(int level) { target_level_ = level; }
   void SetLevel(int level);
   void IncreaseLevel();
   void DecreseLevel();
