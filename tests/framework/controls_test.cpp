@@ -75,6 +75,17 @@ TEST_F(ControlsTest, ASafeAreaFollowsTheNotch) {
   Utility::SafeAreaContainer::Refresh(area, false, true);
   Step();
   EXPECT_EQ(area.anchor_max(), Vec2(1, 1));
+
+  // A screen that has no size yet is waited for, frame by frame.
+  RectTransform& waiting = Kit::CreateSimpleCanvas().AddChild("Waiting").rect();
+  const Vec2 untouched = waiting.anchor_max();
+  window().pixels = {0, 0};
+  Utility::SafeAreaContainer::Refresh(waiting, true, false);
+  Step(3);
+  EXPECT_EQ(waiting.anchor_max(), untouched);
+  window().pixels = {720, 1280};
+  Step();
+  EXPECT_EQ(waiting.anchor_max(), Vec2(1, 0.9f));
 }
 
 TEST_F(ControlsTest, NodesAlignWithTheViewAndTheSafeArea) {
@@ -85,6 +96,20 @@ TEST_F(ControlsTest, NodesAlignWithTheViewAndTheSafeArea) {
   safe.yOffset = -0.5f;
   safe.SetAlignment();
   EXPECT_NEAR(safe.node().position().y, 3.5f, 1e-4f);
+  safe.hAlign = Utility::SafeAreaAlignment::hAlignment::right;
+  safe.xOffset = -0.5f;
+  safe.SetAlignment();
+  EXPECT_NEAR(glm::distance(safe.node().position(), Vec3(2, 3.5f, 0)), 0, 1e-4f);
+  // Against the whole view, which reaches one unit higher than the safe area.
+  const Vec2 offset = Utility::SafeAreaAlignment::CalculateOffsetForPosition(
+      safe.node().position(), *Camera::main(), safe.hAlign, safe.vAlign);
+  EXPECT_NEAR(glm::distance(offset, Vec2(-0.5f, -1.5f)), 0, 1e-4f);
+  safe.hAlign = Utility::SafeAreaAlignment::hAlignment::none;
+  safe.vAlign = Utility::SafeAreaAlignment::vAlignment::none;
+  safe.node().SetPosition({7, 8, 9});
+  safe.SetAlignment();
+  EXPECT_EQ(safe.node().position(), Vec3(7, 8, 9));
+  safe.node().SetPosition({2, 3.5f, 0});
 
   auto& pinned = safe.node().Add<Alignment>();
   pinned.hAlign = Alignment::hAlignment::right;

@@ -13,6 +13,7 @@
 #include "platform/ports/window.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "support/app_test.h"
 #include "support/controls.h"
@@ -213,6 +214,15 @@ TEST_F(DevMenuTest, ALongBuildLineWrapsAtAReadableSizeAboveTheControls) {
   EXPECT_GE(info->Get<Text>()->shown_font_size(), 22);
   EXPECT_GT(info->rect().size().y, 6 * 30);
   EXPECT_LE(SceneManager::FindNode("Controls")->rect().world_rect().max.y, info->rect().world_rect().min.y);
+}
+
+TEST_F(DevMenuTest, TheBuildFactsBeginBeneathTheNotch) {
+  window().notch = 128;
+  OpenMenu();
+  const Ref<Node> info = SceneManager::FindNode("BuildInfo");
+  const float top = LocalToScreen(*info, {0, info->rect().rect().max.y}).y;
+  EXPECT_LT(top, Screen::height() - 128);
+  EXPECT_GT(top, Screen::height() - 128 - 20);
 }
 
 TEST_F(DevMenuTest, ClosingTellsTheLibrariesAndThenGoesBack) {

@@ -288,6 +288,28 @@ TEST_F(LocalizationTest, BuildsPathsForEachLanguageAndPlatform) {
   EXPECT_EQ(PathInfo("LanguageText/Text", "").PathResource(Russian, true, false), "LanguageText/Textrussian");
 }
 
+TEST_F(LocalizationTest, AButtonWithNothingToChooseHidesItsSettingsAndKeepsItsFlagWhenOneIsMissing) {
+  Set(R"("available_languages": ["English"])");
+  OpenMenu();
+  Node& settings = Node::Create("Settings");
+  Node& node = Node::Create("Button");
+  node.SetActive(false);
+  const Image& image = node.Add<Image>();
+  auto& button = node.Add<LangButton>();
+  button.parentSettings = settings;
+  for (const char* name : {"english", "Klingon"}) {
+    button.lang_array.push_back(std::make_shared<Sprite>(Sprite{.name = name}));
+  }
+  node.SetActive(true);
+  EXPECT_FALSE(settings.active_self());
+  EXPECT_EQ(TakeLogged("Icon Key should be language name, but is: Klingon"), 1);
+  EXPECT_EQ(image.sprite, button.lang_array.front());
+
+  button.SetSprite(Russian);
+  EXPECT_EQ(TakeLogged("Language icon not found for name: Russian"), 1);
+  EXPECT_EQ(image.sprite, button.lang_array.front());
+}
+
 /// A language button with five flags, over a sliding list of their toggles.
 class LanguagePickerTest : public LocalizationTest {
  protected:

@@ -423,6 +423,19 @@ TEST_F(SceneLoaderTest, ReportsSmoothProgressAndByteCountsOnTheFade) {
   EXPECT_EQ(fade.GetInChildren<LoadingProgressRect>()->node().rect().anchor_max().x, progress.back());
   EXPECT_THAT(fade.GetInChildren<LoadingPercent>()->node().Get<Text>()->text,
               testing::MatchesRegex(R"(7.\.. %)"));
+  // Widgets that come late start from nothing, and follow from the next report on.
+  Node& late = Node::Create("Late");
+  Image& fill = late.Add<Image>();
+  fill.fill_amount = 0.3f;
+  late.Add<LoadingIndicator>();
+  Text& percent = late.AddChild("Percent").Add<Text>();
+  percent.text = "30 %";
+  percent.node().Add<LoadingPercent>();
+  EXPECT_EQ(fill.fill_amount, 0);
+  EXPECT_EQ(percent.text, "");
+  Step();
+  EXPECT_EQ(fill.fill_amount, progress.back());
+  EXPECT_THAT(percent.text, testing::EndsWith(" %"));
   const auto toast = ServiceMessage::Instance();
   EXPECT_THAT(toast->text->text, testing::EndsWith("/3 Mb Please wait, the update is downloading."));
 
