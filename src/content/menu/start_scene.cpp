@@ -38,7 +38,7 @@ void AddSky(Node& canvas) {
 }
 
 void AddBrand(Node& canvas) {
-  Node& brand = Place(Group(canvas, "Brand"), kCentre, {0, 270}, {});
+  Node& brand = Place(Group(SafeArea(canvas), "Brand"), kCentre, {0, 270}, {});
   Rays(brand, 900, kWhite.WithAlpha(0.6f));
   Resize(Picture(brand, "Logo", "ui/logo"), {340, 302});
   Place(Wordmark(brand, 124), kCentre, {0, -220});
