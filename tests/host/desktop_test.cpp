@@ -1,3 +1,6 @@
+#include <sstream>
+
+#include "host/desktop/desktop_device.h"
 #include "host/desktop/languages.h"
 #include "host/desktop/wheel_pinch.h"
 #include "platform/ports/java.h"
@@ -66,6 +69,18 @@ TEST_F(DesktopTest, TheWheelPinchesWithTwoFingersThatNeverTap) {
     }
     EXPECT_NEAR(spread / notches, 40, 10) << notches;
     EXPECT_TRUE(Input::touches().empty());
+  }
+}
+
+TEST(DesktopFacts, TellTheSpeedOfTheFirstProcessor) {
+  const std::pair<std::string, int> listings[] = {
+      {"processor\t: 0\nmodel name\t: Some CPU\ncpu MHz\t\t: 2445.412\n\nprocessor\t: 1\ncpu MHz\t\t: 3000\n",
+       2445},
+      {"processor\t: 0\nBogoMIPS\t: 48.00\n", 0},
+      {"cpu MHz without a colon\n", 0}};
+  for (const auto& [listing, megahertz] : listings) {
+    std::istringstream cpuinfo(listing);
+    EXPECT_EQ(host::DesktopDevice::ProcessorMegahertz(cpuinfo), megahertz) << listing;
   }
 }
 

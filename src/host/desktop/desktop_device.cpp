@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 #include "host/desktop/languages.h"
 #include "host/storage/folders.h"
@@ -35,9 +36,21 @@ std::string UserLanguage() {
 
 }  // namespace
 
+int DesktopDevice::ProcessorMegahertz(std::istream& cpuinfo) {
+  constexpr std::string_view kSpeed = "cpu MHz";
+  for (std::string line; std::getline(cpuinfo, line);) {
+    const std::size_t colon = line.find(':');
+    if (line.starts_with(kSpeed) && colon != std::string::npos)
+      return static_cast<int>(std::strtod(line.c_str() + colon + 1, nullptr));
+  }
+  return 0;
+}
+
 DeviceFacts DesktopDevice::DetectFacts() {
+  std::ifstream cpuinfo("/proc/cpuinfo");
   return {.language = UserLanguage(),
           .processor_count = SDL_GetCPUCount(),
+          .processor_megahertz = ProcessorMegahertz(cpuinfo),
           .memory_megabytes = SDL_GetSystemRAM(),
           .shipped_folder = ShippedFolder(),
           .data_folder = XdgFolder("XDG_DATA_HOME", ".local/share"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <string>
 
 #include "platform/ports/device.h"
@@ -11,6 +12,8 @@ class DesktopDevice final : public platform::DevicePort {
  public:
   /// The user's language and XDG folders, on what otherwise passes for an Android phone.
   static platform::DeviceFacts DetectFacts();
+  /// The speed that the first processor of a listing in the form of /proc/cpuinfo runs at. 0 if it has none.
+  static int ProcessorMegahertz(std::istream& cpuinfo);
 
   explicit DesktopDevice(platform::DeviceFacts facts) : facts_(std::move(facts)) {}
 
