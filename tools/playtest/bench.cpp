@@ -18,6 +18,7 @@
 #include "game/painting/point_controller.h"
 #include "game/painting/puzzle_controller.h"
 #include "game/picture/puzzle_part.h"
+#include "host/graphics/gl_target.h"
 #include "host/storage/folders.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/drawing.h"
@@ -139,13 +140,18 @@ long PeakKilobytes() {
   return 0;
 }
 
-/// A plain GL program: one colour shader, one buffer, one draw for all of a frame's triangles.
+/// A plain GL program that draws what a frame of the game drew: the same vertices, pass by pass with the same
+/// views and clears, into targets with the same samples. It has one colour shader, and one draw for each run of
+/// triangles that blend alike.
 class BareDrawing {
  public:
-  explicit BareDrawing(Size size) : window_(OpenWindow(size)), size_(size) {
+  explicit BareDrawing(Size size) : window_(OpenWindow(size)) {
     if (!window_) throw Failure(std::string("No bare window: ") + SDL_GetError());
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) throw Failure(std::string("No bare context: ") + SDL_GetError());
+    GLint alpha_bits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alpha_bits);
+    window_has_alpha_ = alpha_bits > 0;
     program_ = glCreateProgram();
     Attach(
         GL_VERTEX_SHADER,
@@ -154,25 +160,21 @@ class BareDrawing {
     Attach(GL_FRAGMENT_SHADER,
            "#version 300 es\nprecision mediump float; in vec4 v; out vec4 o; void main() { o = v; }");
     glLinkProgram(program_);
+    view_ = glGetUniformLocation(program_, "view");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertices_);
     glGenBuffers(1, &indices_);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
   ~BareDrawing() {
+    targets_.clear();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
   }
 
   void Draw(const DrawList& list) {
     SDL_GL_MakeCurrent(window_, context_);
-    glViewport(0, 0, size_.x, size_.y);
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
-    const Rect view = list.passes().empty() ? Rect{} : list.passes().back().view;
-    glUniform4f(glGetUniformLocation(program_, "view"), view.min.x, view.min.y, view.width(), view.height());
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size_bytes()),
@@ -187,7 +189,20 @@ class BareDrawing {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(list.indices().size()), GL_UNSIGNED_INT, nullptr);
+    host::GlTarget* screen = nullptr;
+    for (const DrawList::Pass& pass : list.passes()) {
+      host::GlTarget& target = TargetFor(pass);
+      target.Bind();
+      if (pass.clear) {
+        glClearColor(pass.clear->r, pass.clear->g, pass.clear->b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
+      glUniform4f(view_, pass.view.min.x, pass.view.min.y, pass.view.width(), pass.view.height());
+      DrawRuns(list.batches().subspan(pass.first_batch, pass.batch_count));
+      if (pass.target) target.Resolve();
+      screen = pass.target ? nullptr : &target;
+    }
+    if (screen) screen->Present();
     SDL_GL_SwapWindow(window_);
     glFinish();
   }
@@ -201,6 +216,9 @@ class BareDrawing {
       SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
       SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
       SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+      for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+      SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
       SDL_GL_LoadLibrary(nullptr);  // kept to the end, so that a leak report can still name the driver
     }
     return SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -213,13 +231,38 @@ class BareDrawing {
     glAttachShader(program_, shader);
   }
 
+  host::GlTarget& TargetFor(const DrawList::Pass& pass) {
+    const int samples = Quality::samples();
+    auto& target = targets_[{pass.target != nullptr, pass.pixels.x, pass.pixels.y}];
+    if (!target || !target->Matches(pass.pixels, samples))
+      target = std::make_unique<host::GlTarget>(pass.pixels, samples, pass.target || window_has_alpha_);
+    return *target;
+  }
+
+  /// Masks are drawn too, as colour: they are part of the same vertices.
+  static void DrawRuns(std::span<const DrawList::Batch> batches) {
+    for (auto run = batches.begin(); run != batches.end();) {
+      const bool blended = run->features & DrawList::kBlended;
+      auto end = run;
+      std::uint32_t count = 0;
+      for (; end != batches.end() && ((end->features & DrawList::kBlended) != 0) == blended; ++end)
+        count += end->index_count;
+      (blended ? glEnable : glDisable)(GL_BLEND);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(run->first_index * sizeof(std::uint32_t)));
+      run = end;
+    }
+  }
+
   SDL_Window* window_;
   SDL_GLContext context_ = nullptr;
-  Size size_;
+  bool window_has_alpha_ = false;
   GLuint program_ = 0;
+  GLint view_ = -1;
   GLuint vao_ = 0;
   GLuint vertices_ = 0;
   GLuint indices_ = 0;
+  std::map<std::tuple<bool, int, int>, std::unique_ptr<host::GlTarget>> targets_;
 };
 
 /// Launches a game whose gallery has shown its first-run finger already.
@@ -246,11 +289,13 @@ std::vector<double> PanFrames(Phone& phone) {
   std::vector<double> frames;
   const Vec2 middle = Phone::Middle();
   const Vec2 reach(Screen::width() / 4.0f, Screen::height() / 8.0f);
-  for (int frame = 0; frame < kPanFrames; frame += 2) {
-    const Vec2 to = middle + reach * (frame % 4 == 0 ? 1.0f : -1.0f);
+  // A drag runs a frame for the touch, one for each move, and one for the lift.
+  constexpr int kMoves = 2;
+  for (int frame = 0; frame < kPanFrames; frame += kMoves + 2) {
+    const Vec2 to = middle + reach * (frame % (2 * (kMoves + 2)) == 0 ? 1.0f : -1.0f);
     const auto start = Clock::now();
-    phone.Drag(middle, to, 2 * Phone::kFrameSeconds);
-    frames.push_back(Seconds(Clock::now() - start) / 2);
+    phone.Drag(middle, to, kMoves * Phone::kFrameSeconds);
+    frames.push_back(Seconds(Clock::now() - start) / (kMoves + 2));
   }
   return frames;
 }
@@ -340,7 +385,9 @@ double SinceProcessStart() {
 void RunProbe(Phone& phone, const std::string& what) {
   if (what.starts_with("bare")) {
     BareDrawing bare(phone.window().pixels);
-    bare.Draw(DrawList{});
+    DrawList cleared;
+    cleared.BeginPass({.pixels = phone.window().pixels, .view = {{}, Vec2(phone.window().pixels)}, .clear = kWhite});
+    bare.Draw(cleared);
     fmt::print("probe {} {}\n", SinceProcessStart(), PeakKilobytes() / 1024.0);
     return;
   }
