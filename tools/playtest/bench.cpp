@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "bake/data/bundle.h"
 #include "bake/files.h"
@@ -284,8 +285,8 @@ void Leave(Phone& phone) {
   phone.AwaitScene(Klemo::Scenes::MainMenu);
 }
 
-/// Seconds of each frame while a finger pans the picture to and fro.
-std::vector<double> PanFrames(Phone& phone) {
+/// Seconds of each frame while a finger pans the picture to and fro. `after_each` runs after each drag.
+std::vector<double> PanFrames(Phone& phone, const std::function<void()>& after_each = [] {}) {
   std::vector<double> frames;
   const Vec2 middle = Phone::Middle();
   const Vec2 reach(Screen::width() / 4.0f, Screen::height() / 8.0f);
@@ -296,6 +297,7 @@ std::vector<double> PanFrames(Phone& phone) {
     const auto start = Clock::now();
     phone.Drag(middle, to, kMoves * Phone::kFrameSeconds);
     frames.push_back(Seconds(Clock::now() - start) / (kMoves + 2));
+    after_each();
   }
   return frames;
 }
@@ -440,12 +442,13 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
   mark("logic");
   // The whole frame against bare drawing of what it drew.
   phone.SetDrawing(host::Rasterise::EveryFrame);
-  const double frame = Median(PanFrames(phone));
+  // Turn about, so that a machine busy with other work slows both alike.
   BareDrawing bare(Screen::size());
-  const DrawList& drawn = Drawing::Record();
   std::vector<double> bare_frames;
-  for (int repeat = 0; repeat < kPanFrames / 2; ++repeat)
+  const double frame = Median(PanFrames(phone, [&] {
+    const DrawList& drawn = Drawing::Record();
     bare_frames.push_back(Time([&] { bare.Draw(drawn); }));
+  }));
   figures["frame_vs_bare"] = frame / Median(bare_frames);
   figures["frame_ms"] = frame * 1000;
   figures["bare_frame_ms"] = Median(bare_frames) * 1000;
