@@ -16,6 +16,7 @@
 #include "bake/picture/picture_template.h"
 #include "game/core/app_loader.h"
 #include "game/core/hub.h"
+#include "game/painting/json_part_data.h"
 #include "game/painting/point_controller.h"
 #include "game/painting/puzzle_controller.h"
 #include "game/picture/puzzle_part.h"
@@ -28,6 +29,7 @@
 #include "platform/ports/window.h"
 #include "platform/ui/event_system.h"
 #include "playtest/commands.h"
+#include "playtest/gallery.h"
 #include "playtest/heap_count.h"
 
 namespace playtest {
@@ -274,16 +276,19 @@ void LaunchPastFirstRun(Phone& phone) {
   phone.Launch();
 }
 
-/// Opens a picture behind the fade, as a gallery tile does.
+/// Taps the picture's tile in the gallery.
 void Open(Phone& phone, int id) {
-  AppLoader::LoadLevel(NameOf(Klemo::Scenes::Dorla), id, true);
+  OpenTile(phone, fmt::format("Tile{}", id));
   phone.AwaitScene(Klemo::Scenes::Dorla);
 }
 
 void Leave(Phone& phone) {
-  AppLoader::LoadLevel(NameOf(Klemo::Scenes::MainMenu));
+  phone.TapOn("Top Bar/Back");
   phone.AwaitScene(Klemo::Scenes::MainMenu);
 }
+
+/// Where a picture's painting is kept.
+std::string RecordKey(int id) { return JsonPartData::Key(id, NameOf(Klemo::Scenes::Dorla)); }
 
 /// Seconds of each frame while a finger pans the picture to and fro. `after_each` runs after each drag.
 std::vector<double> PanFrames(Phone& phone, const std::function<void()>& after_each = [] {}) {
@@ -393,23 +398,26 @@ void RunProbe(Phone& phone, const std::string& what) {
     fmt::print("probe {} {}\n", SinceProcessStart(), PeakKilobytes() / 1024.0);
     return;
   }
-  phone.SetDrawing(host::Rasterise::EveryFrame);
-  phone.Launch();
-  phone.Step();
-  const double first = SinceProcessStart();
   if (what == "game-memory") {
     // Only the frame that shows each picture is drawn, to keep the run short.
     phone.SetDrawing(host::Rasterise::Nothing);
+    LaunchPastFirstRun(phone);
     phone.AwaitScene(Klemo::Scenes::MainMenu);
-    for (int id = 0; id < kPicturesLeft; ++id) {
+    std::vector<int> pictures = GalleryPictures();
+    pictures.resize(std::min<std::size_t>(pictures.size(), kPicturesLeft));
+    for (const int id : pictures) {
       Open(phone, id);
       phone.SetDrawing(host::Rasterise::EveryFrame);
       phone.Step();
       phone.SetDrawing(host::Rasterise::Nothing);
       Leave(phone);
     }
+    return fmt::print("probe 0 {}\n", PeakKilobytes() / 1024.0);
   }
-  fmt::print("probe {} {}\n", first, PeakKilobytes() / 1024.0);
+  phone.SetDrawing(host::Rasterise::EveryFrame);
+  phone.Launch();
+  phone.Step();
+  fmt::print("probe {} {}\n", SinceProcessStart(), PeakKilobytes() / 1024.0);
 }
 
 void Bench(Phone& phone, const Setup& setup, const std::string& self) {
@@ -503,11 +511,15 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
 
   mark("triangles");
   // Galleries, up to the first frame drawn once the menu has settled.
+  // Each of their pictures has been started: it has the painting, with its thumbnail, of the one tapped above.
+  const std::string painting = Preferences::GetString(RecordKey(kLargeId));
+  if (painting.empty()) throw Failure("The taps left no painting to start the gallery's pictures with");
   std::map<int, double> gallery;
   for (const int count : {kSmallGallery, kLargeGallery}) {
     const fs::path copy = CopyShipped(work / fmt::format("gallery{}", count));
     PutGallery(copy, count);
     phone.facts().shipped_folder = copy.string();
+    for (int id = 0; id < count; ++id) Preferences::SetString(RecordKey(id), painting);
     phone.Quit();
     gallery[count] = Time([&] {
       phone.SetDrawing(host::Rasterise::Nothing);
