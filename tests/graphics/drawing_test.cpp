@@ -118,6 +118,27 @@ TEST_F(Drawn, ReadsBackWhatACameraDrewIntoATexture) {
   EXPECT_TRUE(Shows({0, -6}, kWhite));
 }
 
+TEST_F(Drawn, ArtDrawnSmallShowsTheMeanOfItsPixels) {
+  // Red and blue in turn, a pixel each: at a quarter of its size only a smaller level shows purple.
+  Bitmap checks({64, 64});
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) checks.at(x, y) = Pixel::From((x + y) % 2 ? kRed : kBlue);
+  }
+  Show(Sprite::FromTexture(Texture::FromArt(checks.EncodePng()), Vec2(0.5f), 64 / 1.6f), kWhite);
+  const Pixel middle = Screenshot().at(50, 100);
+  EXPECT_NEAR(middle.r, 128, 8);
+  EXPECT_NEAR(middle.b, 128, 8);
+  EXPECT_EQ(middle.g, 0);
+
+  // Sizes that leave no room for all the smaller levels.
+  for (const Size size : {Size(1, 1), Size(2, 1), Size(5, 3)}) {
+    SCOPED_TRACE(size.x * 10 + size.y);
+    Show(Sprite::FromTexture(Texture::FromArt(Bitmap(size, kGreen).EncodePng()), Vec2(0.5f), size.x / 2.0f),
+         kWhite, {0, 5, 0});
+    EXPECT_TRUE(Shows({0, 5}, kGreen));
+  }
+}
+
 TEST_F(Drawn, QualityChoosesWhetherEdgesAreSmoothed) {
   Show(Diamond(4), kRed).node().SetEuler({0, 0, 10});
   EXPECT_LT(Count(kRed) + Count(kWhite), 100 * 200);

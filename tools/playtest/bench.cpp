@@ -144,8 +144,8 @@ long PeakKilobytes() {
 }
 
 /// A plain GL program that draws what a frame of the game drew: the same vertices, pass by pass with the same
-/// views and clears, into targets with the same samples. It has one colour shader, and one draw for each run of
-/// triangles that blend alike.
+/// views and clears, into targets with the same samples. It has one colour shader, and one draw for each run
+/// of triangles that blend alike.
 class BareDrawing {
  public:
   explicit BareDrawing(Size size) : window_(OpenWindow(size)) {
@@ -291,7 +291,7 @@ void Leave(Phone& phone) {
 std::string RecordKey(int id) { return JsonPartData::Key(id, NameOf(Klemo::Scenes::Dorla)); }
 
 /// Seconds of each frame while a finger pans the picture to and fro. `after_each` runs after each drag.
-std::vector<double> PanFrames(Phone& phone, const std::function<void()>& after_each = [] {}) {
+std::vector<double> PanFrames(Phone& phone, const std::function<void()>& after_each = nullptr) {
   std::vector<double> frames;
   const Vec2 middle = Phone::Middle();
   const Vec2 reach(Screen::width() / 4.0f, Screen::height() / 8.0f);
@@ -302,7 +302,7 @@ std::vector<double> PanFrames(Phone& phone, const std::function<void()>& after_e
     const auto start = Clock::now();
     phone.Drag(middle, to, kMoves * Phone::kFrameSeconds);
     frames.push_back(Seconds(Clock::now() - start) / (kMoves + 2));
-    after_each();
+    if (after_each) after_each();
   }
   return frames;
 }
@@ -393,7 +393,8 @@ void RunProbe(Phone& phone, const std::string& what) {
   if (what.starts_with("bare")) {
     BareDrawing bare(phone.window().pixels);
     DrawList cleared;
-    cleared.BeginPass({.pixels = phone.window().pixels, .view = {{}, Vec2(phone.window().pixels)}, .clear = kWhite});
+    cleared.BeginPass(
+        {.pixels = phone.window().pixels, .view = {{}, Vec2(phone.window().pixels)}, .clear = kWhite});
     bare.Draw(cleared);
     fmt::print("probe {} {}\n", SinceProcessStart(), PeakKilobytes() / 1024.0);
     return;
@@ -511,7 +512,8 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
 
   mark("triangles");
   // Galleries, up to the first frame drawn once the menu has settled.
-  // Each of their pictures has been started: it has the painting, with its thumbnail, of the one tapped above.
+  // Each of their pictures has been started: it has the painting, with its thumbnail, of the one tapped
+  // above.
   const std::string painting = Preferences::GetString(RecordKey(kLargeId));
   if (painting.empty()) throw Failure("The taps left no painting to start the gallery's pictures with");
   std::map<int, double> gallery;

@@ -1,5 +1,8 @@
 #include "host/graphics/gl_textures.h"
 
+#include <algorithm>
+#include <array>
+
 #include "host/graphics/gl_program.h"
 #include "platform/graphics/glyph_atlas.h"
 
@@ -20,16 +23,46 @@ void Premultiply(Pixel& pixel) {
   pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
+/// Each pixel the mean of a block of two by two, as a driver makes the next level. A software driver takes
+/// many times longer for it, and a large atlas would hold up the frame that first shows it.
+Bitmap HalfSize(const Bitmap& from) {
+  const Size size = glm::max(from.size() / 2, 1);
+  const Size last = from.size() - 1;
+  Bitmap half(size);
+  for (int y = 0; y < size.y; ++y) {
+    const int below = std::min(2 * y, last.y);
+    const int above = std::min(2 * y + 1, last.y);
+    for (int x = 0; x < size.x; ++x) {
+      const int left = std::min(2 * x, last.x);
+      const int right = std::min(2 * x + 1, last.x);
+      const std::array block{from.at(left, below), from.at(right, below), from.at(left, above),
+                             from.at(right, above)};
+      const auto mean = [&block](std::uint8_t Pixel::*channel) {
+        return static_cast<std::uint8_t>(
+            (block[0].*channel + block[1].*channel + block[2].*channel + block[3].*channel + 2) / 4);
+      };
+      half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+void UploadLevel(int level, const Bitmap& bitmap) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.size().x, bitmap.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels().data());
+}
+
 void UploadToBoundTexture(const Texture& texture) {
   Bitmap bitmap = texture.ReadPixels();
   for (Pixel& pixel : bitmap.pixels()) Premultiply(pixel);
-  if (texture.mipmapped()) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  UploadLevel(0, bitmap);
+  if (!texture.mipmapped()) return;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  for (int level = 1; level <= kSmallestMipLevel; ++level) {
+    bitmap = HalfSize(bitmap);
+    UploadLevel(level, bitmap);
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size().x, bitmap.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.pixels().data());
-  if (texture.mipmapped()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
