@@ -51,6 +51,7 @@ constexpr int kPicturesLeft = 10;
 constexpr int kPanFrames = 30;
 constexpr int kTaps = 5;
 constexpr int kIdleFrames = 15;
+constexpr int kFirstFrameRuns = 3;
 constexpr const char* kBundles = "streaming/AndroidBundles";
 constexpr const char* kManifest = "AndroidBundles";
 constexpr std::array kColours = {"#E5484D", "#F76B15", "#FFC53D", "#46A758", "#12A594", "#0090FF", "#3E63DD",
@@ -357,11 +358,13 @@ std::vector<double> PlainFrames(Phone& phone, int count) {
   return frames;
 }
 
-/// Runs this program again to measure one thing from its start, and returns the number that it prints.
+/// Runs this program again, on a new install, to measure one thing from its start, and returns the number that
+/// it prints.
 double Probe(const std::string& self, const std::string& what, const Setup& setup) {
   const std::string command =
       fmt::format("'{}' --data '{}' --screen {}x{} bench --probe {}", self, setup.data_folder + "/" + what,
                   setup.screen.x, setup.screen.y, what);
+  fs::remove_all(setup.data_folder + "/" + what);
   fs::create_directories(setup.data_folder + "/" + what);
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw Failure("Cannot run " + command);
@@ -536,7 +539,16 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
 
   mark("galleries");
   const Setup probes{.data_folder = work.string(), .screen = setup.screen};
-  figures["first_frame_vs_bare"] = Probe(self, "game-first", probes) / Probe(self, "bare-first", probes);
+  // In turn, as the frames are.
+  std::vector<double> game_first;
+  std::vector<double> bare_first;
+  for (int run = 0; run < kFirstFrameRuns; ++run) {
+    game_first.push_back(Probe(self, "game-first", probes));
+    bare_first.push_back(Probe(self, "bare-first", probes));
+  }
+  figures["first_frame_vs_bare"] = Median(game_first) / Median(bare_first);
+  figures["first_frame_ms"] = Median(game_first) * 1000;
+  figures["bare_first_frame_ms"] = Median(bare_first) * 1000;
   figures["memory_over_bare_mb"] = Probe(self, "game-memory", probes) - Probe(self, "bare-memory", probes);
   figures["seconds"] = Seconds(Clock::now() - started);
   fmt::print("{}\n", figures.dump());
