@@ -358,8 +358,8 @@ std::vector<double> PlainFrames(Phone& phone, int count) {
   return frames;
 }
 
-/// Runs this program again, on a new install, to measure one thing from its start, and returns the number that
-/// it prints.
+/// Runs this program again, on a new install, to measure one thing from its start, and returns the number
+/// that it prints.
 double Probe(const std::string& self, const std::string& what, const Setup& setup) {
   const std::string command =
       fmt::format("'{}' --data '{}' --screen {}x{} bench --probe {}", self, setup.data_folder + "/" + what,
