@@ -42,8 +42,11 @@ void* RowFromBottom(const SDL_Surface& surface, int y) {
 }
 
 std::optional<Bitmap> ToBitmap(SDL_Surface* surface) {
-  const Surface rgba(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                     SDL_FreeSurface);
+  // Most PNGs come in the bitmap's order already, and a large one takes a while to copy.
+  const bool converts = surface && surface->format->format != SDL_PIXELFORMAT_RGBA32;
+  const Surface converted(converts ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                          SDL_FreeSurface);
+  const SDL_Surface* rgba = converts ? converted.get() : surface;
   if (!rgba || rgba->w < 1 || rgba->h < 1) return std::nullopt;
   Bitmap bitmap({rgba->w, rgba->h});
   for (int y = 0; y < rgba->h; ++y)
