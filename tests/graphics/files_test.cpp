@@ -59,6 +59,23 @@ TEST_F(GraphicsFiles, DamagedImagesAreRefusedOrKeepTheSizeTheyClaim) {
   EXPECT_FALSE(Bitmap::Decode(Bitmap({1, Bitmap::kMaxSide + 1}).EncodeJpeg()));
 }
 
+TEST_F(GraphicsFiles, ArtReadAheadGivesItsPixelsOnceAndStillTellsOfDamage) {
+  const std::string file = RedBelowBlue().EncodePng();
+  const auto art = Texture::FromArt(file);
+  art->ReadAhead();
+  art->ReadAhead();
+  EXPECT_EQ(art->ReadPixels().pixels(), RedBelowBlue().pixels());
+  // Once taken, the pixels are read anew.
+  EXPECT_EQ(art->ReadPixels().pixels(), RedBelowBlue().pixels());
+
+  const auto damaged = Texture::FromArt(file.substr(0, file.size() / 2));
+  damaged->ReadAhead();
+  EXPECT_EQ(damaged->ReadPixels().size(), RedBelowBlue().size());
+  EXPECT_EQ(TakeLogged("is damaged"), 1);
+  // One that is never taken is waited for as it goes.
+  Texture::FromArt(file)->ReadAhead();
+}
+
 TEST_F(GraphicsFiles, ReadsOnlySoundMeshes) {
   const std::vector<float> corners{0, 0, 100, 0, 0, 50};
   const std::string sound = MeshFile({3, 3}, corners, {0, 1, 2});

@@ -88,6 +88,7 @@ class GlRenderer::Pipeline {
 
   void Render(const DrawList& list) {
     textures.Refresh();
+    textures.ReadAhead(list);
     BindStream();
     Refill(GL_ARRAY_BUFFER, std::as_bytes(list.vertices()));
     Refill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(list.indices()));

@@ -72,6 +72,16 @@ void GlTextures::Refresh() {
   RefreshGlyphs();
 }
 
+void GlTextures::ReadAhead(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (!batch.texture) continue;
+    const auto found = copies_.find(batch.texture);
+    const bool copied = found != copies_.end() && found->second.original == batch.texture->lifeline() &&
+                        (found->second.image || found->second.target);
+    if (!copied) batch.texture->ReadAhead();
+  }
+}
+
 void GlTextures::Bind(const Texture& texture) {
   Copy& copy = CopyOf(texture);
   if (copy.target) return glBindTexture(GL_TEXTURE_2D, copy.target->texture());

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "host/graphics/gl_target.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/graphics/texture.h"
 
 namespace host {
@@ -14,6 +15,8 @@ class GlTextures {
   /// At the start of each frame.
   void Refresh();
 
+  /// Has the images that `list` shows for the first time read all at once, each on a thread of its own.
+  void ReadAhead(const platform::DrawList& list);
   void Bind(const platform::Texture& texture);
   GlTarget& TargetFor(const platform::RenderTexture& texture, int samples);
   /// Null for one that was never drawn into.

@@ -60,6 +60,12 @@ OffscreenRenderer::~OffscreenRenderer() = default;
 
 void OffscreenRenderer::Render(const DrawList& list) {
   if (mode == Rasterise::Nothing) return;
+  // Starting the driver takes a while, and the first frame's images are read meanwhile.
+  if (!context_) {
+    for (const DrawList::Batch& batch : list.batches()) {
+      if (batch.texture) batch.texture->ReadAhead();
+    }
+  }
   renderer().Render(list);
   glFinish();
 }

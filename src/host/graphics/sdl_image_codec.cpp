@@ -36,6 +36,15 @@ Stream AppendTo(std::string& bytes) {
   return stream;
 }
 
+/// SDL keeps the error of a damaged file for its thread, and lets it go only at the end of a thread of its
+/// own.
+struct ForgetsErrorAtEnd {
+  bool needed;
+  ~ForgetsErrorAtEnd() {
+    if (needed) SDL_TLSCleanup();
+  }
+};
+
 /// A surface's rows run from the top down.
 void* RowFromBottom(const SDL_Surface& surface, int y) {
   return static_cast<char*>(surface.pixels) + (surface.h - 1 - y) * surface.pitch;
@@ -72,6 +81,7 @@ std::string Encode(const Bitmap& bitmap, Save save) {
 }  // namespace
 
 std::optional<Bitmap> SdlImageCodec::Decode(std::string_view bytes) {
+  const ForgetsErrorAtEnd forgets{.needed = std::this_thread::get_id() != owner_};
   const Stream stream = ReadFrom(bytes);
   if (!stream) return std::nullopt;
   const auto load = IMG_isPNG(stream.get()) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;

@@ -1,5 +1,7 @@
 #include "platform/graphics/texture.h"
 
+#include <future>
+
 #include "platform/graphics/drawing.h"
 
 namespace platform {
@@ -25,13 +27,19 @@ class EncodedTexture final : public Texture {
       : Texture(size, mipmapped), bytes_(std::move(bytes)) {}
 
   Bitmap ReadPixels() const override {
-    if (auto bitmap = Bitmap::Decode(bytes_)) return std::move(*bitmap);
+    if (auto bitmap = ahead_.valid() ? ahead_.get() : Bitmap::Decode(bytes_)) return std::move(*bitmap);
     Log::Error("An image of {}x{} pixels is damaged", size().x, size().y);
     return Bitmap(size());
   }
 
+  void ReadAhead() const override {
+    if (!ahead_.valid()) ahead_ = std::async(std::launch::async, [this] { return Bitmap::Decode(bytes_); });
+  }
+
  private:
   std::string bytes_;
+  // Declared last, so that it is waited for before the file goes.
+  mutable std::future<std::optional<Bitmap>> ahead_;
 };
 
 }  // namespace

@@ -22,6 +22,9 @@ class Texture : public Object {
   bool mipmapped() const { return mipmapped_; }
 
   virtual Bitmap ReadPixels() const = 0;
+  /// Starts reading the pixels on another thread, for the `ReadPixels` that is soon to follow. Only an image
+  /// file is read ahead: other textures have their pixels at hand.
+  virtual void ReadAhead() const {}
 
  protected:
   explicit Texture(Size size, bool mipmapped = false) : size_(size), mipmapped_(mipmapped) {}
