@@ -103,22 +103,10 @@ void Component::Invoke(Action<> action, float seconds) {
   TheLists().invocations.push_back({this, std::move(action), Time::precise_now() + seconds});
 }
 
-void Component::CancelInvoke(const Action<>& action) {
-  for (Invocation& invocation : TheLists().invocations) {
-    if (invocation.owner.get() == this && invocation.action == action) invocation.owner = nullptr;
-  }
-}
-
 void Component::CancelInvokes() {
   for (Invocation& invocation : TheLists().invocations) {
     if (invocation.owner.get() == this) invocation.owner = nullptr;
   }
-}
-
-bool Component::IsInvoking(const Action<>& action) const {
-  return std::ranges::any_of(TheLists().invocations, [&](const Invocation& invocation) {
-    return invocation.owner.get() == this && invocation.action == action;
-  });
 }
 
 void LifeCycle::Wake(Component& component) {

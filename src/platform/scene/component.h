@@ -30,9 +30,7 @@ class Component : public Object {
 
   /// Calls `action` after `seconds` of game time, active or not, unless the component is destroyed first.
   void Invoke(Action<> action, float seconds);
-  void CancelInvoke(const Action<>& action);
   void CancelInvokes();
-  bool IsInvoking(const Action<>& action) const;
 
  private:
   friend class Node;

@@ -22,9 +22,8 @@ class RectTransform final : public Component {
   void SetAnchoredPosition(Vec2 position) { Set(anchored_position_, position); }
   void SetSizeDelta(Vec2 size) { Set(size_delta_, size); }
 
-  /// From the lower left anchor to the lower left corner, and from the upper right one to its corner.
-  Vec2 offset_min() const { return anchored_position_ - size_delta_ * pivot_; }
-  Vec2 offset_max() const { return offset_min() + size_delta_; }
+  /// `min` runs from the lower left anchor to the lower left corner, `max` from the upper right one to its
+  /// corner.
   void SetOffsets(Vec2 min, Vec2 max);
   /// Covers the parent, less `margin` on every side.
   void Stretch(float margin = 0);
