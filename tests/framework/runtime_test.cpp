@@ -181,8 +181,8 @@ TEST_F(RuntimeTest, TheStartUpSwitchEndsGatedHooks) {
 TEST_F(RuntimeTest, TheBackgroundPausesTimeSoundAndOnlyTheRunningTweens) {
   Node& running = Node::Create("Running");
   Node& held = Node::Create("Held");
-  tween::MoveX(running, 1, 0.2f);
-  tween::MoveX(held, 1, 0.2f).Pause();
+  tween::LocalMoveX(running, 1, 0.2f);
+  tween::LocalMoveX(held, 1, 0.2f).Pause();
   app().SetPaused(true);
   EXPECT_EQ(Time::scale(), 0);
   EXPECT_TRUE(AudioListener::paused());

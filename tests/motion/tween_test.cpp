@@ -22,7 +22,7 @@ class TweenTest : public support::AppTest {
     return {this, [this, text] { notes_.push_back(text); }};
   }
   tween::Tween Slide(float to, float seconds) {
-    return tween::MoveX(*node_, to, seconds).SetEase(Ease::Linear);
+    return tween::LocalMoveX(*node_, to, seconds).SetEase(Ease::Linear);
   }
   float x() const { return node_->position().x; }
 
@@ -106,8 +106,6 @@ TEST_F(TweenTest, CompletingASequenceSkipsTheCallsOnTheWay) {
   Step();
   sequence.Kill(/*complete=*/true);
   EXPECT_EQ(x(), 7);
-  Slide(0, 1).SetLoops(tween::kEndless).OnComplete(Note("endless"));
-  EXPECT_EQ(tween::Kill(*node_, /*complete=*/true), 1);
   RunFor(3);
   EXPECT_THAT(notes_, ElementsAre("done"));
 }

@@ -164,11 +164,11 @@ TEST_F(Frames, AnOwnerThatDestroysItselfFromItsOwnCallbackIsNeverTouchedAgain) {
     if (how == 0) owner.StartRoutine(owner.Leave());
     if (how == 1) owner.Invoke({&owner, &SelfDestroyer::LeaveLater}, 0.1f);
     if (how == 2) {
-      tween::MoveX(owner.node(), 3, 0.1f).OnComplete({&owner, [&owner] {
-                                                        Destroy(owner.node());
-                                                        tween::MoveX(owner.node(), 0, 1);
-                                                        owner.diary += "tween ";
-                                                      }});
+      tween::LocalMoveX(owner.node(), 3, 0.1f).OnComplete({&owner, [&owner] {
+                                                             Destroy(owner.node());
+                                                             tween::LocalMoveX(owner.node(), 0, 1);
+                                                             owner.diary += "tween ";
+                                                           }});
     }
     RunFor(0.5f);
     EXPECT_FALSE(ref) << how;

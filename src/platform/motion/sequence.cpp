@@ -113,8 +113,4 @@ Sequence Sequence::AppendCallback(Action<> action) const {
   return active() ? Append(DelayedCall(0, std::move(action))) : *this;
 }
 
-Sequence Sequence::InsertCallback(float at_seconds, Action<> action) const {
-  return active() ? Insert(at_seconds, DelayedCall(0, std::move(action))) : *this;
-}
-
 }  // namespace platform::tween

@@ -57,15 +57,4 @@ Tween ShakeScale(Node& node, float seconds, float strength, int vibrato, float r
                 [](Node& n, Vec3 rest, Vec3 offset) { n.SetLocalScale(rest * (1.0f + offset)); });
 }
 
-Tween ShakePosition(Node& node, float seconds, float distance, int vibrato, float randomness) {
-  return Wobble(node, seconds, RandomSwings(seconds, distance, vibrato, randomness), &Node::local_position,
-                [](Node& n, Vec3 rest, Vec3 offset) { n.SetLocalPosition(rest + offset); });
-}
-
-Tween PunchScale(Node& node, Vec3 punch, float seconds, int vibrato) {
-  const Swings swings = DyingDown(seconds, vibrato, [punch](int i) { return i % 2 == 0 ? punch : -punch; });
-  return Wobble(node, seconds, swings, &Node::local_scale,
-                [](Node& n, Vec3 rest, Vec3 offset) { n.SetLocalScale(rest + offset); });
-}
-
 }  // namespace platform::tween

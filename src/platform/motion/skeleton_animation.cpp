@@ -48,8 +48,6 @@ void SkeletonAnimation::SetSkin(std::string_view name) {
   skin_ = &skin->second;
 }
 
-void SkeletonAnimation::ClearTrack(int track) { TrackAt(track).clear(); }
-
 Ref<TrackEntry> SkeletonAnimation::current(int track) const {
   if (track < 0 || track >= std::ssize(tracks_) || tracks_[track].empty()) return nullptr;
   return tracks_[track].front().get();

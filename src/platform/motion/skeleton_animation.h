@@ -58,7 +58,6 @@ class SkeletonAnimation final : public Component {
   TrackEntry& AddAnimation(int track, std::string_view name, bool loop, float delay = 0);
   void SetSkin(std::string_view name);
 
-  void ClearTrack(int track);
   /// Stays there when it has ended, and holds its last pose.
   Ref<TrackEntry> current(int track = 0) const;
   /// Of track 0; empty if nothing has been set.

@@ -148,16 +148,6 @@ bool Timeline::Call(const Action<>& callback, const Pass& pass) {
   return pass.current() && alive();
 }
 
-int Kill(const Object& target, bool complete) {
-  int count = 0;
-  ForEachRunning([&](const std::shared_ptr<Timeline>& timeline) {
-    if (timeline->target() != target.lifeline()) return;
-    Handle(timeline).Kill(complete);
-    ++count;
-  });
-  return count;
-}
-
 std::vector<Handle> PauseAll() {
   std::vector<Handle> paused;
   ForEachRunning([&paused](const std::shared_ptr<Timeline>& timeline) {

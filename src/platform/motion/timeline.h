@@ -32,7 +32,6 @@ class Timeline {
   bool independent() const { return alive() && !nested_; }
   bool paused() const { return paused_; }
   bool under_way() const { return started_ && !finished_ && elapsed_ > 0; }
-  const Lifeline& target() const { return target_; }
   float seconds() const { return seconds_; }
 
   void Tick(float delta);

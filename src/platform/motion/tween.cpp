@@ -4,7 +4,6 @@
 #include "platform/graphics/camera.h"
 #include "platform/motion/timeline.h"
 #include "platform/scene/rect_transform.h"
-#include "platform/ui/canvas_element.h"
 #include "platform/ui/image.h"
 
 namespace platform::tween {
@@ -98,10 +97,6 @@ Tween Move(Node& node, Vec3 to, float seconds) {
   return Change(node, &Node::position, SetWorld, to, seconds);
 }
 
-Tween MoveX(Node& node, float to, float seconds) {
-  return ChangeAxis(node, &Node::position, SetWorld, 0, to, seconds);
-}
-
 Tween MoveY(Node& node, float to, float seconds) {
   return ChangeAxis(node, &Node::position, SetWorld, 1, to, seconds);
 }
@@ -124,10 +119,6 @@ Tween AnchoredMove(Node& node, Vec2 to, float seconds) {
   return Change(node, get, set, to, seconds);
 }
 
-Tween LocalRotate(Node& node, Vec3 to_degrees, float seconds) {
-  return Change(node, &Node::local_euler, &Node::SetLocalEuler, to_degrees, seconds);
-}
-
 Tween Scale(Node& node, Vec3 to, float seconds) {
   return Change(node, &Node::local_scale, SetScale, to, seconds);
 }
@@ -137,17 +128,6 @@ Tween Scale(Node& node, float to, float seconds) { return Scale(node, Vec3(to), 
 Tween Tint(Graphic& graphic, Color to, float seconds) {
   return Change(
       graphic, &Graphic::color, [](Graphic& g, Color color) { g.color = color; }, to, seconds);
-}
-
-Tween Fade(Graphic& graphic, float to_alpha, float seconds) {
-  const auto get = [](Graphic& g) { return g.color.a; };
-  return Change(
-      graphic, get, [](Graphic& g, float alpha) { g.color.a = alpha; }, to_alpha, seconds);
-}
-
-Tween Fade(CanvasGroup& group, float to_alpha, float seconds) {
-  return Change(
-      group, &CanvasGroup::alpha, [](CanvasGroup& g, float alpha) { g.alpha = alpha; }, to_alpha, seconds);
 }
 
 Tween Fill(Image& image, float to_amount, float seconds) {

@@ -10,7 +10,6 @@
 
 namespace platform {
 class Camera;
-class CanvasGroup;
 class Graphic;
 class Image;
 }  // namespace platform
@@ -29,13 +28,11 @@ Tween DelayedCall(float seconds, Action<> action);
 Sequence NewSequence(const Object& target);
 
 Tween Move(Node& node, Vec3 to, float seconds);
-Tween MoveX(Node& node, float to, float seconds);
 Tween MoveY(Node& node, float to, float seconds);
 Tween LocalMove(Node& node, Vec3 to, float seconds);
 Tween LocalMoveX(Node& node, float to, float seconds);
 Tween LocalMoveY(Node& node, float to, float seconds);
 Tween AnchoredMove(Node& node, Vec2 to, float seconds);
-Tween LocalRotate(Node& node, Vec3 to_degrees, float seconds);
 Tween Scale(Node& node, Vec3 to, float seconds);
 Tween Scale(Node& node, float to, float seconds);
 
@@ -51,21 +48,15 @@ enum class PathMode { Full3D, Flat };
 Tween Path(Node& node, std::vector<Vec3> points, float seconds, PathType type = PathType::Linear,
            PathMode mode = PathMode::Full3D, int resolution = 10);
 
-// These three die down and leave the node as it would be without them, even if something else moves it
-// meanwhile. `vibrato` is swings per second; each turns back, give or take `randomness` degrees.
-/// Squashes and stretches; at strength 1, by up to a third.
+/// Squashes and stretches; at strength 1, by up to a third. It dies down and leaves the node as it would be
+/// without it, even if something else scales it meanwhile. `vibrato` is swings per second; each turns back,
+/// give or take `randomness` degrees.
 Tween ShakeScale(Node& node, float seconds, float strength = 1, int vibrato = 10, float randomness = 90);
-Tween ShakePosition(Node& node, float seconds, float distance, int vibrato = 10, float randomness = 90);
-Tween PunchScale(Node& node, Vec3 punch, float seconds, int vibrato = 10);
 
 Tween Tint(Graphic& graphic, Color to, float seconds);
-Tween Fade(Graphic& graphic, float to_alpha, float seconds);
-Tween Fade(CanvasGroup& group, float to_alpha, float seconds);
 Tween Fill(Image& image, float to_amount, float seconds);
 Tween OrthoSize(Camera& camera, float to, float seconds);
 
-/// Kills every tween and sequence that was started on `target`, and returns how many.
-int Kill(const Object& target, bool complete = false);
 /// Pauses all that are playing, and returns those.
 std::vector<Handle> PauseAll();
 /// How many tweens and sequences there are, not counting those within sequences.

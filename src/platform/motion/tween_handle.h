@@ -134,7 +134,6 @@ class Sequence : public Settable<Sequence> {
   Sequence Insert(float at_seconds, const Handle& tween) const;
   Sequence AppendInterval(float seconds) const;
   Sequence AppendCallback(Action<> action) const;
-  Sequence InsertCallback(float at_seconds, Action<> action) const;
 };
 
 }  // namespace platform::tween
