@@ -49,7 +49,7 @@ TEST_F(SoundTest, PitchSetsToneAndLength) {
   EXPECT_TRUE(source.playing());
   RunFor(0.15f);
   EXPECT_FALSE(source.playing());
-  EXPECT_EQ(source.time_samples(), 0);
+  EXPECT_EQ(source.time(), 0);
 }
 
 TEST_F(SoundTest, LoopsUntilItsNodeIsDestroyed) {

@@ -6,18 +6,14 @@ namespace platform {
 namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string Mapped(std::string_view text, char (*map)(char)) {
-  std::string result(text);
-  std::ranges::transform(result, result.begin(), map);
-  return result;
-}
 
 }  // namespace
 
-std::string ToLower(std::string_view text) { return Mapped(text, Lower); }
-std::string ToUpper(std::string_view text) { return Mapped(text, Upper); }
+std::string ToLower(std::string_view text) {
+  std::string result(text);
+  std::ranges::transform(result, result.begin(), Lower);
+  return result;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, {}, Lower, Lower);

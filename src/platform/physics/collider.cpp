@@ -62,8 +62,6 @@ const Rect& Collider::bounds() const {
   return bounds_;
 }
 
-bool Collider::OverlapsPoint(Vec2 world) const { return OverlapsCircle(world, 0); }
-
 bool Collider::OverlapsCircle(Vec2 centre, float radius) const {
   return Meets(*this, Convex::Circle(centre, radius));
 }

@@ -56,7 +56,6 @@ class Collider : public Component {
 
   /// The upright box around it in the world.
   const Rect& bounds() const;
-  bool OverlapsPoint(Vec2 world) const;
   bool OverlapsCircle(Vec2 centre, float radius) const;
   bool Overlaps(const Collider& other) const;
 

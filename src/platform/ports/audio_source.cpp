@@ -55,8 +55,6 @@ void AudioSource::Resume() {
   if (paused()) state_ = State::Playing;
 }
 
-int AudioSource::time_samples() const { return clip_ ? static_cast<int>(position_ * clip_->sample_rate) : 0; }
-
 void AudioSource::SetTime(float seconds) {
   position_ = clip_ && seconds > 0 ? std::min(seconds, clip_->length()) : 0;
   just_positioned_ = true;

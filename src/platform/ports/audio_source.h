@@ -43,9 +43,8 @@ class AudioSource final : public Component {
   bool playing() const { return state_ == State::Playing; }
   bool paused() const { return state_ == State::Paused; }
 
-  /// The position in the clip, in seconds and in samples. It is 0 again once the sound has stopped or ended.
+  /// The position in the clip, in seconds. It is 0 again once the sound has stopped or ended.
   float time() const { return static_cast<float>(position_); }
-  int time_samples() const;
   void SetTime(float seconds);
 
   // For the frame loop.

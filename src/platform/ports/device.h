@@ -25,11 +25,9 @@ struct DeviceFacts {
   bool screen_turns = false;
 
   std::string product_name = "Tintaro";
-  std::string company_name = "Klemo";
   std::string identifier = "com.example.tintaro";
   std::string version = "1.0.0";
   std::string installer_name;
-  std::string model = "Desktop";
   std::string operating_system = "Linux";
   /// Of the platform layer.
   std::string engine_version = "1.0";

@@ -156,14 +156,10 @@ bool pointer_released() { return TheState().free_pointer() && !pointer_held(); }
 
 float wheel() { return TheState().wheel; }
 
-bool KeyPressed(KeyCode key) { return KeyHeld(key) && TheState().FindKey(key)->changed; }
-
-bool KeyHeld(KeyCode key) {
+bool KeyPressed(KeyCode key) {
   const Key* state = TheState().FindKey(key);
-  return state && state->down;
+  return state && state->down && state->changed;
 }
-
-bool KeyReleased(KeyCode key) { return TheState().FindKey(key) && !KeyHeld(key); }
 
 const std::string& typed_text() { return TheState().text; }
 

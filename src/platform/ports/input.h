@@ -12,11 +12,8 @@ namespace platform {
 enum class KeyCode {
   None = 0,
   Backspace = 8,
-  Tab = 9,
   Return = 13,
   Escape = 27,
-  Space = 32,
-  Delete = 127,
   SecondaryButton = 256,
   Home = 278,
 };
@@ -55,9 +52,8 @@ bool pointer_released();
 /// Notches by which the mouse wheel turned away from the player.
 float wheel();
 
+/// Whether the key went down in this frame.
 bool KeyPressed(KeyCode key);
-bool KeyHeld(KeyCode key);
-bool KeyReleased(KeyCode key);
 /// The characters typed in this frame.
 const std::string& typed_text();
 
