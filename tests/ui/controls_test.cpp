@@ -99,9 +99,6 @@ TEST_F(ControlsTest, TouchesGoToWhatIsDrawnOnTop) {
   nested.SetEnabled(true);
   lower.SetLocalScale(0);
   EXPECT_FALSE(EventSystem::Raycast({100, 100}));
-  lower.SetLocalScale(1);
-  canvas_->Add<CanvasGroup>().blocks_raycasts = false;
-  EXPECT_FALSE(EventSystem::Raycast({9, 9}));
 }
 
 TEST_F(ControlsTest, ButtonsObeyInteractabilityAndEachFingerClicksItsOwn) {
@@ -202,7 +199,6 @@ TEST_F(ControlsTest, AStripInAListTakesOnlySidewaysDrags) {
 TEST_F(ControlsTest, AScrollbarFollowsDrivesAndHides) {
   ScrollRect& scroll = AddList();
   auto& bar = AddBox(*canvas_, {{400, 0}, {430, 400}}).Add<Scrollbar>();
-  bar.direction = Scrollbar::Direction::BottomToTop;
   bar.handle = AddBox(bar.node(), {}).rect();
   scroll.vertical_scrollbar = bar;
   scroll.auto_hide_scrollbars = true;

@@ -15,11 +15,6 @@ TEST_F(LayoutTest, ScalerKeepsTheReferenceOnScreen) {
   Step();
   EXPECT_EQ(canvas_->rect().size(), Vec2(1000, 2000));
   EXPECT_EQ(canvas_->rect().world_rect(), (Rect{{0, 0}, {500, 1000}}));
-
-  scaler.match = CanvasScaler::Match::WidthOrHeight;
-  scaler.match_width_or_height = 1;
-  Step();
-  EXPECT_EQ(canvas_->rect().size(), Vec2(500, 1000));
 }
 
 TEST_F(LayoutTest, RowSharesOutItsRoomAndSkipsWhatIsInactiveOrIgnored) {
@@ -66,13 +61,11 @@ TEST_F(LayoutTest, NestedGroupsAndFittersSettleInOneFrame) {
   Node& tiles = AddBox(page, {});
   tiles.Add<GridLayoutGroup>().spacing = {10, 10};
   for (int i = 0; i < 7; ++i) AddBox(tiles, {});
-  AddBox(tiles.child(6), {}).Add<AspectRatioFitter>().aspect_ratio = 2;
   page.Add<VerticalLayoutGroup>();
   page.Add<ContentSizeFitter>().vertical = ContentSizeFitter::Fit::PreferredSize;
   Step();
   EXPECT_EQ(page.rect().size(), Vec2(320, 320));
   EXPECT_EQ(PlaceOf(tiles, 5), (Rect{{220, 790}, {320, 890}}));
-  EXPECT_EQ(PlaceOf(tiles.child(6), 0), (Rect{{0, 705}, {100, 755}}));
 }
 
 TEST_F(LayoutTest, TextWrapsToItsWidthAndBestFitShrinksIt) {

@@ -131,7 +131,6 @@ void HiddenWindow::MakeContainer() {
       "Scroll", view, {.anchors = {{1, 0}, {1, 1}}, .size_delta = {kScrollBarWidth, 0}, .pivot = {1, 0.5f}});
   bar.Add<Image>().color = kScrollBarColor;
   auto& scrollbar = bar.Add<Scrollbar>();
-  scrollbar.direction = Scrollbar::Direction::BottomToTop;
   Node& handle = AddObject("Handle", bar, Placement());
   handle.Add<Image>().color = kHandleColor;
   scrollbar.handle = handle.rect();

@@ -57,7 +57,7 @@ CanvasConstructor::CanvasConstructor(std::string nameObj, Node& canvas)
 
 Canvas& CanvasConstructor::CreateCanvas(std::string nameObj, RenderMode renderMode) {
   Node& node = Node::Create(std::move(nameObj));
-  node.Add<CanvasScaler>().match = CanvasScaler::Match::Expand;
+  node.Add<CanvasScaler>();
   node.Add<GraphicRaycaster>();
   Canvas& canvas = node.Add<Canvas>(renderMode);
   CreateEventSystemIfNotExist();

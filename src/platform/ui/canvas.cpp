@@ -98,9 +98,7 @@ void Canvas::OnInactive() {
 
 float CanvasScaler::ScaleFor(Vec2 screen_size) const {
   const Vec2 ratio = screen_size / glm::max(reference_resolution, 1.0f);
-  if (match == Match::Expand) return std::min(ratio.x, ratio.y);
-  // A blend of the logarithms, so that twice as wide and half as high cancel out.
-  return std::pow(ratio.x, 1 - match_width_or_height) * std::pow(ratio.y, match_width_or_height);
+  return std::min(ratio.x, ratio.y);
 }
 
 Vec2 LocalToScreen(const Node& node, Vec2 local_point) {

@@ -63,18 +63,10 @@ class Canvas final : public CanvasElement, public Drawable {
 };
 
 /// Scales a screen-space canvas with the screen, so that it can be laid out for one reference resolution.
+/// The canvas expands: it is never smaller than the reference.
 class CanvasScaler final : public Component {
  public:
-  enum class Match {
-    /// The canvas is never smaller than the reference.
-    Expand,
-    /// Follows the width, the height or a blend, as `match_width_or_height` runs from 0 to 1.
-    WidthOrHeight,
-  };
-
   Vec2 reference_resolution{800, 600};
-  Match match = Match::Expand;
-  float match_width_or_height = 0;
 
   float ScaleFor(Vec2 screen_size) const;
 };

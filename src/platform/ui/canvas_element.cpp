@@ -15,10 +15,7 @@ Color CanvasState::TintOf(const CanvasElement& element) const {
   return (tinted == &element ? tint : kWhite) * kWhite.WithAlpha(alpha);
 }
 
-void CanvasGroup::Affect(CanvasState& state) {
-  state.alpha *= Clamp01(alpha);
-  state.takes_touches &= blocks_raycasts;
-}
+void CanvasGroup::Affect(CanvasState& state) { state.alpha *= Clamp01(alpha); }
 
 void Mask::Affect(CanvasState& state) {
   const Rect world = node().rect().world_rect();

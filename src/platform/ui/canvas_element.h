@@ -16,7 +16,6 @@ class DrawList;
 /// What a node of a canvas inherits from the groups, masks and controls on it and above it.
 struct CanvasState {
   float alpha = 1;
-  bool takes_touches = true;
   /// In the world.
   std::optional<Rect> clip;
   /// A pressed control is drawn at `world * zoom + shift`.
@@ -44,13 +43,11 @@ class CanvasElement : public Component {
   virtual bool Catches(Vec2 /*world*/) const { return false; }
 };
 
-/// Fades, or shuts off from touches, its node and all below it.
+/// Fades its node and all below it, or makes their controls not interactable.
 class CanvasGroup final : public CanvasElement {
  public:
   float alpha = 1;
   bool interactable = true;
-  /// False lets touches through.
-  bool blocks_raycasts = true;
 
   void Affect(CanvasState& state) override;
 };

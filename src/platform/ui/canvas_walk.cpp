@@ -131,7 +131,7 @@ std::vector<Ref<Node>> RaycastCanvases(Vec2 screen_point) {
   for (const Ranked& ranked : canvases) {
     const Vec2 world = ranked.canvas->ScreenToWorld(screen_point);
     const auto reaches = [world](const CanvasState& state) {
-      return state.takes_touches && (!state.clip || state.clip->Contains(world));
+      return !state.clip || state.clip->Contains(world);
     };
     Walk(*ranked.canvas, reaches, [&](CanvasElement& element, const CanvasState&) {
       if (element.Catches(world)) hits.emplace_back(element.node());

@@ -92,10 +92,6 @@ glm::mat4 Mapping(const Rect& from, const Rect& to) {
 
 }  // namespace
 
-void Image::SetNativeSize() {
-  if (shown_sprite()) rect().SetSize(shown_sprite()->size());
-}
-
 LayoutSize Image::Measure(Axis axis) {
   const Sprite* shown = shown_sprite();
   if (!shown || type == Type::Tiled) return {};
@@ -128,10 +124,6 @@ void Image::Paint(DrawList& list, const glm::mat4& matrix, Color tinted_color) {
   } else if (amount > 0) {
     PaintBar(brush, fill_method == FillMethod::Horizontal ? kHorizontal : kVertical, amount, fill_reversed);
   }
-}
-
-void RawImage::Paint(DrawList& list, const glm::mat4& matrix, Color tinted_color) {
-  list.AddQuad(matrix, rect().rect(), tinted_color, texture.get());
 }
 
 }  // namespace platform

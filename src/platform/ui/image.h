@@ -38,19 +38,8 @@ class Image final : public Graphic, public LayoutContent {
   float fill_amount = 1;
 
   const Sprite* shown_sprite() const { return override_sprite ? override_sprite.get() : sprite.get(); }
-  /// Gives the rectangle the sprite's own size.
-  void SetNativeSize();
 
   LayoutSize Measure(Axis axis) override;
-
- private:
-  void Paint(DrawList& list, const glm::mat4& matrix, Color tinted_color) override;
-};
-
-/// Shows a whole texture, such as the one that a camera draws into.
-class RawImage final : public Graphic {
- public:
-  std::shared_ptr<const Texture> texture;
 
  private:
   void Paint(DrawList& list, const glm::mat4& matrix, Color tinted_color) override;

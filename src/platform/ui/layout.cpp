@@ -52,23 +52,7 @@ void LayoutController::OnInactive() { Static<Controllers>::Get().active.Remove(*
 void ContentSizeFitter::Arrange(Axis axis) {
   const Fit fit = axis == kHorizontal ? horizontal : vertical;
   if (fit == Fit::Unconstrained) return;
-  const LayoutSize size = Layout::Measure(node(), axis);
-  SetLength(node().rect(), axis, fit == Fit::MinSize ? size.min : size.preferred);
-}
-
-void AspectRatioFitter::Arrange(Axis) {
-  if (aspect_ratio <= 0) return;
-  RectTransform& rect = node().rect();
-  if (mode == Mode::WidthControlsHeight) return SetLength(rect, kVertical, rect.size().x / aspect_ratio);
-  if (mode == Mode::HeightControlsWidth) return SetLength(rect, kHorizontal, rect.size().y * aspect_ratio);
-  if (!node().parent() || !node().parent()->find_rect()) return;
-
-  const Vec2 room = node().parent()->rect().size();
-  const auto [narrower, wider] = std::minmax({room.x, room.y * aspect_ratio});
-  const float width = mode == Mode::FitInParent ? narrower : wider;
-  rect.SetAnchors(Vec2(0), Vec2(1));
-  rect.SetAnchoredPosition({});
-  rect.SetSize({width, width / aspect_ratio});
+  SetLength(node().rect(), axis, Layout::Measure(node(), axis).preferred);
 }
 
 LayoutSize Layout::Measure(const Node& node, Axis axis) {

@@ -55,22 +55,10 @@ class LayoutController : public Component {
 /// Sizes its node to fit what is on it: a text, an image or a layout group.
 class ContentSizeFitter final : public LayoutController {
  public:
-  enum class Fit { Unconstrained, MinSize, PreferredSize };
+  enum class Fit { Unconstrained, PreferredSize };
 
   Fit horizontal = Fit::Unconstrained;
   Fit vertical = Fit::Unconstrained;
-
-  void Arrange(Axis axis) override;
-};
-
-/// Keeps its node's width and height in proportion.
-class AspectRatioFitter final : public LayoutController {
- public:
-  enum class Mode { WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
-
-  Mode mode = Mode::FitInParent;
-  /// Width over height.
-  float aspect_ratio = 1;
 
   void Arrange(Axis axis) override;
 };

@@ -49,7 +49,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float position) {
 }
 
 void ScrollRect::OnPotentialDrag(const PointerEventData&) {
-  if (!dragging()) StopMovement();
+  if (!dragging()) velocity_ = {};
 }
 
 bool ScrollRect::WantsDrag(Vec2 direction) const {
@@ -71,15 +71,13 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
     if (!scrolls(axis)) continue;
     const Travel travel = TravelAlong(axis);
     const float pull = travel.Overshoot(wanted[axis]);
-    const float give = movement == Movement::Elastic ? Stretched(pull, travel.view_length) : 0;
-    PlaceContent(axis, wanted[axis] - pull + give);
+    PlaceContent(axis, wanted[axis] - pull + Stretched(pull, travel.view_length));
   }
 }
 
 void ScrollRect::OnEndDrag(const PointerEventData& event) {
   if (finger_ != event.pointer_id) return;
   finger_.reset();
-  if (!inertia) StopMovement();
   on_end_drag();
 }
 
@@ -94,16 +92,15 @@ void ScrollRect::OnLateFrame() {
     velocity_ = Lerp(velocity_, speed, seconds * kSpeedTracking);
   }
   for (const Axis axis : {kHorizontal, kVertical}) {
-    if (!scrolls(axis)) continue;
-    if (!dragging()) Coast(axis, seconds);
-    SyncScrollbar(axis);
+    if (scrolls(axis) && !dragging()) Coast(axis, seconds);
   }
+  if (vertical) SyncScrollbar();
   Report();
 }
 
 void ScrollRect::OnInactive() {
   finger_.reset();
-  StopMovement();
+  velocity_ = {};
 }
 
 ScrollRect::Travel ScrollRect::TravelAlong(Axis axis) const {
@@ -145,7 +142,7 @@ void ScrollRect::Coast(Axis axis, float seconds) {
   float position = content->anchored_position()[axis];
   float& speed = velocity_[axis];
 
-  if (const float beyond = travel.Overshoot(position); beyond != 0 && movement == Movement::Elastic) {
+  if (const float beyond = travel.Overshoot(position); beyond != 0) {
     // A critically damped spring, solved exactly so that a long frame cannot upset it.
     const float decay = std::exp(-kSpringRate * seconds);
     const float drift = (speed + kSpringRate * beyond) * seconds;
@@ -159,24 +156,20 @@ void ScrollRect::Coast(Axis axis, float seconds) {
     if (std::abs(speed) < kRestingSpeed * travel.view_length) speed = 0;
     position += speed * seconds;
   }
-  if (movement == Movement::Clamped && travel.Overshoot(position) != 0) {
-    position = std::clamp(position, travel.at_one, travel.at_zero);
-    speed = 0;
-  }
   PlaceContent(axis, position);
 }
 
-void ScrollRect::SyncScrollbar(Axis axis) {
-  const Ref<Scrollbar> bar = axis == kHorizontal ? horizontal_scrollbar : vertical_scrollbar;
+void ScrollRect::SyncScrollbar() {
+  const Ref<Scrollbar> bar = vertical_scrollbar;
   if (!bar) return;
-  const bool moved_by_others = bar_values_[axis] && bar_values_[axis] != bar->value();
-  if (moved_by_others) ScrollTo(axis, bar->value());
+  const bool moved_by_others = bar_value_ && bar_value_ != bar->value();
+  if (moved_by_others) ScrollTo(kVertical, bar->value());
 
-  const Travel travel = TravelAlong(axis);
+  const Travel travel = TravelAlong(kVertical);
   if (auto_hide_scrollbars) bar->node().SetActive(travel.length() > 0);
   bar->SetSize(travel.length() > 0 ? travel.view_length / (travel.view_length + travel.length()) : 1);
-  if (!moved_by_others) bar->SetValue(normalized_position()[axis]);
-  bar_values_[axis] = bar->value();
+  if (!moved_by_others) bar->SetValue(normalized_position().y);
+  bar_value_ = bar->value();
 }
 
 void ScrollRect::Report() {

@@ -9,23 +9,19 @@
 
 namespace platform {
 
-/// Lets a finger drag and fling a content rectangle behind a viewport, on unscaled time. The viewport needs a
-/// `Mask` to clip the content, and a graphic (a clear one will do) to be touched between the items.
+/// Lets a finger drag and fling a content rectangle behind a viewport, on unscaled time. Pulled beyond an
+/// end, the content gives a little and springs back. The viewport needs a `Mask` to clip the content, and a
+/// graphic (a clear one will do) to be touched between the items.
 class ScrollRect final : public Component, public DragReceiver {
  public:
-  enum class Movement { Elastic, Clamped };
-
   Ref<RectTransform> content;
   /// The node's own rectangle when it is not set.
   Ref<RectTransform> viewport;
   bool horizontal = true;
   bool vertical = true;
-  Movement movement = Movement::Elastic;
-  bool inertia = true;
 
-  Ref<Scrollbar> horizontal_scrollbar;
   Ref<Scrollbar> vertical_scrollbar;
-  /// Switches a bar's node off while the content fits.
+  /// Switches the bar's node off while the content fits.
   bool auto_hide_scrollbars = false;
 
   /// With the normalised position, in each frame in which the content moved or changed its size.
@@ -42,7 +38,6 @@ class ScrollRect final : public Component, public DragReceiver {
 
   /// In the content's parent's units per second.
   Vec2 velocity() const { return velocity_; }
-  void StopMovement() { velocity_ = {}; }
   bool dragging() const { return finger_.has_value(); }
 
   void OnPotentialDrag(const PointerEventData& event) override;
@@ -71,7 +66,7 @@ class ScrollRect final : public Component, public DragReceiver {
   void PlaceContent(Axis axis, float position);
   void ScrollTo(Axis axis, float normalized);
   void Coast(Axis axis, float seconds);
-  void SyncScrollbar(Axis axis);
+  void SyncScrollbar();
   void Report();
 
   std::optional<int> finger_;
@@ -80,7 +75,7 @@ class ScrollRect final : public Component, public DragReceiver {
   Vec2 velocity_{};
   Vec2 last_position_{};
   std::optional<Vec2> last_size_;
-  std::optional<float> bar_values_[2];  // what each scroll bar was last given
+  std::optional<float> bar_value_;  // what the scroll bar was last given
 };
 
 }  // namespace platform

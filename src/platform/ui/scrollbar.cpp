@@ -35,29 +35,16 @@ void Scrollbar::OnDrag(const PointerEventData& event) {
   if (handle && IsInteractable()) MoveHandleTo(FractionAt(event.position) - grip_);
 }
 
-Axis Scrollbar::axis() const {
-  return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? kHorizontal : kVertical;
-}
-
-bool Scrollbar::reversed() const {
-  return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
-}
-
 void Scrollbar::PlaceHandle() {
   if (!handle) return;
-  Vec2 min(0);
-  Vec2 max(1);
-  min[axis()] = (reversed() ? 1 - value_ : value_) * (1 - size_);
-  max[axis()] = min[axis()] + size_;
-  handle->SetAnchors(min, max);
+  const float bottom = value_ * (1 - size_);
+  handle->SetAnchors({0, bottom}, {1, bottom + size_});
 }
 
 float Scrollbar::FractionAt(Vec2 screen_point) const {
   Node& track = *handle->node().parent();
   const Rect bounds = track.rect().rect();
-  const float fraction =
-      InverseLerp(bounds.min[axis()], bounds.max[axis()], ScreenToLocal(track, screen_point)[axis()]);
-  return reversed() ? 1 - fraction : fraction;
+  return InverseLerp(bounds.min.y, bounds.max.y, ScreenToLocal(track, screen_point).y);
 }
 
 void Scrollbar::MoveHandleTo(float start) {

@@ -6,16 +6,14 @@
 
 namespace platform {
 
-/// A handle that slides within its parent, and stands for a value from 0 to 1.
+/// A handle that slides up and down within its parent, and stands for a value from 0 at the bottom to 1 at
+/// the top.
 class Scrollbar final : public Selectable, public DragReceiver {
  public:
-  enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-
   Scrollbar() { pressed_scale = 1; }
 
   /// The bar sets its anchors; its offsets are kept, so make them 0.
   Ref<RectTransform> handle;
-  Direction direction = Direction::LeftToRight;
   Event<float> on_value_changed;
 
   float value() const { return value_; }
@@ -31,10 +29,8 @@ class Scrollbar final : public Selectable, public DragReceiver {
  private:
   void OnFirstFrame() override { PlaceHandle(); }
 
-  Axis axis() const;
-  bool reversed() const;
   void PlaceHandle();
-  /// Where along the bar a point of the screen lies, in the bar's direction.
+  /// Where along the bar a point of the screen lies, from the bottom.
   float FractionAt(Vec2 screen_point) const;
   void MoveHandleTo(float start);
 

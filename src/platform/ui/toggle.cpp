@@ -8,24 +8,24 @@ void Toggle::SetGroup(Ref<ToggleGroup> group) {
   if (!group_) return;
   std::erase(group_->toggles_, Ref<Toggle>());
   group_->toggles_.emplace_back(this);
-  if (is_on_) SwitchOthersOff(true);
+  if (is_on_) SwitchOthersOff();
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {
-  const bool must_stay_on = is_on_ && group_ && !group_->allow_switch_off;
+  const bool must_stay_on = is_on_ && group_;
   if (IsInteractable() && !must_stay_on) SetIsOn(!is_on_);
 }
 
-void Toggle::Set(bool on, bool notify) {
+void Toggle::SetIsOn(bool on) {
   if (std::exchange(is_on_, on) == on) return;
   ShowState();
-  if (on && group_) SwitchOthersOff(notify);
-  if (notify) on_value_changed(on);
+  if (on && group_) SwitchOthersOff();
+  on_value_changed(on);
 }
 
-void Toggle::SwitchOthersOff(bool notify) {
+void Toggle::SwitchOthersOff() {
   for (const Ref<Toggle>& other : std::vector(group_->toggles_)) {
-    if (other && other.get() != this) other->Set(false, notify);
+    if (other && other.get() != this) other->SetIsOn(false);
   }
 }
 

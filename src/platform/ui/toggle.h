@@ -9,12 +9,8 @@ namespace platform {
 
 class Toggle;
 
-/// Keeps at most one of its toggles on.
+/// Keeps at most one of its toggles on. A tap cannot switch off the one that is on.
 class ToggleGroup final : public Component {
- public:
-  /// Whether a tap can switch off the toggle that is on, leaving none.
-  bool allow_switch_off = false;
-
  private:
   friend class Toggle;
 
@@ -32,8 +28,7 @@ class Toggle final : public Selectable, public PointerClickReceiver {
 
   bool is_on() const { return is_on_; }
   /// Raises `on_value_changed` if that is a change.
-  void SetIsOn(bool on) { Set(on, true); }
-  void SetIsOnWithoutNotify(bool on) { Set(on, false); }
+  void SetIsOn(bool on);
 
   Ref<ToggleGroup> group() const { return group_; }
   void SetGroup(Ref<ToggleGroup> group);
@@ -43,8 +38,7 @@ class Toggle final : public Selectable, public PointerClickReceiver {
  private:
   void OnFirstFrame() override { ShowState(); }
 
-  void Set(bool on, bool notify);
-  void SwitchOthersOff(bool notify);
+  void SwitchOthersOff();
   void ShowState();
 
   bool is_on_ = false;
