@@ -5,6 +5,8 @@
 #include "platform/graphics/sorting_layers.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/text_mesh.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/particle_graphic.h"
 #include "support/app_test.h"
 
 namespace {
@@ -181,8 +183,9 @@ TEST_F(Drawn, DrawCallsDoNotGrowWithShapesAndUnseenOnesCostNothing) {
 
 TEST_F(Drawn, ParticlesBurstFallAndDieOnGameTime) {
   Node& node = Node::Create("Confetti");
+  node.Add<Canvas>(RenderMode::WorldSpace);
   ParticleSystem& confetti = node.Add<ParticleSystem>();
-  node.Add<ParticleRenderer>().color = kRed;
+  node.Add<ParticleGraphic>().color = kRed;
   confetti.bursts = {{0, 5}};
   confetti.speed = 0;
   confetti.gravity = {0, -32};

@@ -34,18 +34,6 @@ void ParticleSystem::Simulate(float seconds) {
   node().ForEachInChildren<ParticleSystem>([seconds](ParticleSystem& system) { system.Advance(seconds); });
 }
 
-Rect ParticleSystem::LocalBounds() const {
-  const Rect shape = sprite ? sprite->bounds : Rect::Around({}, Vec2(1));
-  const float reach =
-      glm::length(glm::max(-shape.min, shape.max)) / shape.width() * std::max(end_scale, 1.0f);
-  Rect bounds;
-  for (const Particle& particle : particles_) {
-    const float radius = particle.size * reach;
-    bounds = bounds.Including(particle.position - radius).Including(particle.position + radius);
-  }
-  return bounds;
-}
-
 void ParticleSystem::Draw(DrawList& list, const glm::mat4& matrix, Color tint) const {
   const Sprite square{.bounds = Rect::Around({}, Vec2(1))};
   const Sprite& shape = sprite ? *sprite : square;
@@ -121,15 +109,6 @@ void ParticleSystem::Emit(int count) {
         .color = colors.empty() ? kWhite : colors[Random::Range(0, static_cast<int>(colors.size()))],
     });
   }
-}
-
-Rect ParticleRenderer::LocalBounds() {
-  if (!system_) system_ = node().Get<ParticleSystem>();
-  return system_ ? system_->LocalBounds() : Rect{};
-}
-
-void ParticleRenderer::Draw(DrawList& list) {
-  if (system_) system_->Draw(list, node().matrix(), color);
 }
 
 }  // namespace platform

@@ -3,12 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/graphics/renderer.h"
+#include "platform/graphics/drawing.h"
+#include "platform/scene/component.h"
 
 namespace platform {
 
-/// Throws out short-lived sprites, which move in its node's space on game time. A `ParticleRenderer` on the
-/// same node shows them in the world, a `ParticleGraphic` in a canvas.
+/// Throws out short-lived sprites, which move in its node's space on game time. A `ParticleGraphic` on the
+/// same node shows them in a canvas.
 class ParticleSystem final : public Component {
  public:
   /// Each particle draws its own value from this.
@@ -68,8 +69,7 @@ class ParticleSystem final : public Component {
   bool playing() const { return emitting_ || !particles_.empty(); }
   int particle_count() const { return static_cast<int>(particles_.size()); }
 
-  // For what shows it.
-  Rect LocalBounds() const;
+  /// For what shows it.
   void Draw(DrawList& list, const glm::mat4& matrix, Color tint) const;
 
  private:
@@ -97,15 +97,6 @@ class ParticleSystem final : public Component {
   bool emitting_ = false;
   float time_ = 0;
   float owed_ = 0;  // the fraction of a particle that the rate has not yet emitted
-};
-
-/// Shows the particle system on its node to the cameras.
-class ParticleRenderer final : public Renderer {
- private:
-  Rect LocalBounds() override;
-  void Draw(DrawList& list) override;
-
-  Ref<ParticleSystem> system_;
 };
 
 }  // namespace platform
