@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "host/graphics/context_attributes.h"
 #include "platform/application.h"
 #include "platform/core/time.h"
 #include "platform/ports/device.h"
@@ -64,13 +65,7 @@ KeyCode KeyOf(SDL_Keycode key) {
 class SdlWindow::Surface {
  public:
   Surface(const std::string& title, std::optional<Size> wanted_size) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-      SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-
+    AskForRendererContext();
     const Size size = wanted_size ? *wanted_size : FitDesktop();
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y,
