@@ -9,7 +9,8 @@
 
 namespace host {
 
-/// A device whose calendar moves with the frames, and which only notes what it is asked to do.
+/// A device whose calendar moves with the frames. It notes the links that it is asked to open, and does
+/// nothing else.
 class HeadlessDevice final : public platform::DevicePort {
  public:
   const platform::DeviceFacts& facts() const override { return known; }
@@ -18,13 +19,12 @@ class HeadlessDevice final : public platform::DevicePort {
   }
   platform::TimeSpan UtcOffset() const override { return utc_offset; }
   void SetSleepTimeout(int) override {}
-  void CopyToClipboard(const std::string& text) override { clipboard = text; }
+  void CopyToClipboard(const std::string&) override {}
   void OpenLink(const std::string& url) override { opened_links.push_back(url); }
 
   platform::DeviceFacts known;
   platform::DateTime launched_at = platform::DateTime::FromDate(2030, 6, 15) + std::chrono::hours(10);
   platform::TimeSpan utc_offset{};
-  std::string clipboard;
   std::vector<std::string> opened_links;
 };
 
