@@ -94,10 +94,9 @@ TEST_F(Drawn, APatternShowsOnlyInsideActiveMasks) {
   mask.sprite = Diamond(4);
   EXPECT_TRUE(Shows({1, 1}, kBlue));
   EXPECT_TRUE(Shows({3, 3}, kWhite));
-  pattern.mask_interaction = MaskInteraction::VisibleOutsideMask;
-  EXPECT_TRUE(Shows({1, 1}, kWhite));
-  EXPECT_TRUE(Shows({3, 3}, kBlue));
   mask.SetEnabled(false);
+  EXPECT_EQ(Count(kBlue), 0);
+  pattern.mask_interaction = MaskInteraction::None;
   EXPECT_EQ(Count(kBlue), 100 * 200);
 }
 

@@ -62,8 +62,7 @@ void SetStencil(const Batch& batch) {
   const bool paints = !batch.is_mask;
   glColorMask(paints, paints, paints, paints);
   if (!UsesStencil(batch)) return;
-  const bool inside = batch.masking == MaskInteraction::VisibleInsideMask;
-  glStencilFunc(batch.is_mask ? GL_ALWAYS : inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
+  glStencilFunc(batch.is_mask ? GL_ALWAYS : GL_EQUAL, 1, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, batch.is_mask ? GL_REPLACE : GL_KEEP);
 }
 

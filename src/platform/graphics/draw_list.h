@@ -12,7 +12,7 @@
 namespace platform {
 
 /// How what is drawn relates to the sprite masks that its camera sees.
-enum class MaskInteraction : std::uint8_t { None, VisibleInsideMask, VisibleOutsideMask };
+enum class MaskInteraction : std::uint8_t { None, VisibleInsideMask };
 
 /// The upright box around a rectangle that has been through `matrix`.
 Rect TransformedBounds(const glm::mat4& matrix, const Rect& rect);

@@ -20,7 +20,7 @@ class SpriteRenderer final : public Renderer {
   void Draw(DrawList& list) override;
 };
 
-/// While it is active, adds its sprite's shape to the area that masked sprites show inside or outside of.
+/// While it is active, adds its sprite's shape to the area that masked sprites show inside of.
 class SpriteMask final : public Component, private Drawable {
  public:
   std::shared_ptr<const Sprite> sprite;
