@@ -72,6 +72,21 @@ TEST_F(Tutorial, TheFingerLandsOnItsPartAndKeepsItsSizeAtAnyZoom) {
   }
 }
 
+TEST_F(Tutorial, AZoomBeforeItBeginsHoldsItUntilTheWholePictureIsBack) {
+  LaunchToMenu();
+  Tintaro::OnLoaded() += {this, [](int) { Tintaro::Zoom(1); }};
+  Open();
+  RunFor(0.5f);
+  EXPECT_EQ(state(), -1);
+  EXPECT_FALSE(finger());
+
+  Tintaro::ReScale();
+  RunFor(0.5f);
+  EXPECT_EQ(state(), 0);
+  EXPECT_TRUE(finger());
+  EXPECT_TRUE(FollowTheFinger()) << "now at " << state();
+}
+
 TEST_F(Tutorial, CanBeFinishedFromEveryStoredStateAndAfterARestart) {
   LaunchToMenu();
   for (const int stored : {-2, -1, 1, 3, 4, 5, 8, 10, 11, 12, 13, 14}) {

@@ -54,6 +54,8 @@ void TutorialGameManager::Resume() {
   const auto handlers = m_Container->GetAllInChildren<ButtonHandler>();
   m_ColorButtonsHandlers.assign(handlers.begin(), handlers.end());
   m_CurPuzzle = PuzzleController::instance()->currentPuzzle;
+  // A zoom came first: the lesson waits until the whole picture is back in view.
+  if (m_CurState == kAwaitingRescale) return;
   m_CurState = StateToResume(Preferences::GetInt(kStateKey));
   if (m_CurState > kFirstChoice) LockControls();
   TutorialStateController();
