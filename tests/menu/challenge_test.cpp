@@ -1,7 +1,9 @@
 #include "ads/ads_manager.h"
 #include "game/boosters/boosters.h"
+#include "game/core/app_loader.h"
 #include "game/records/save_challenge.h"
 #include "game_support/game_test.h"
+#include "menu/gallery/puzzle_buttons_manager.h"
 #include "menu/main_menu_loader.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/scene_manager.h"
@@ -19,6 +21,51 @@ class Challenge : public support::GameTest {
     LaunchToMenu();
   }
 };
+
+TEST_F(Challenge, TakesOneUnstartedPictureOfEachGradeEasiestFirstOrNone) {
+  LaunchToMenu();
+  const GlobalSettings& settings = AppLoader::globalSettings();
+  const auto grade = [&](const PuzzleButton& tile) {
+    return GradeOf(tile.deParserBase.layer_count, settings.twoStarFragments, settings.threeStarFragments);
+  };
+  const auto all_active = [](const auto& nodes, bool active) {
+    return std::ranges::all_of(nodes, [active](const auto& node) { return node->active_self() == active; });
+  };
+  const auto tiles_shown = [](bool shown) {
+    return std::ranges::all_of(menu().m_ChallengeButtons,
+                               [shown](const auto& tile) { return tile->node().active_self() == shown; });
+  };
+  // All but one picture of each of these grades count as started.
+  const auto leave_unstarted = [&](std::vector<int> grades) {
+    for (const Ref<PuzzleButton>& tile : PuzzleButtonsManager::instance()->puzzleButtons()) {
+      const auto wanted = std::ranges::find(grades, grade(*tile));
+      tile->isInProgress = wanted == grades.end();
+      if (!tile->isInProgress) grades.erase(wanted);
+    }
+    ASSERT_TRUE(grades.empty()) << "the gallery has too few pictures of a grade";
+    for (const auto& background : menu().m_BackGroundsSprite) background->SetActive(false);
+    menu().GenerateChallenge();
+  };
+
+  leave_unstarted({3, 1, 2});
+  ASSERT_TRUE(SaveChallenge::Load());
+  for (int slot = 1; slot <= SaveChallenge::kSlots; ++slot) {
+    EXPECT_EQ(grade(*menu().gameButtons.at(Stored().name(slot))), slot);
+    EXPECT_EQ(Stored().task(slot), slot);
+  }
+  EXPECT_EQ(Stored().currentReward, MainMenuLoader::kChallengeLamps);
+  EXPECT_TRUE(tiles_shown(true));
+
+  leave_unstarted({1, 1, 1});
+  EXPECT_FALSE(SaveChallenge::Load());
+  EXPECT_TRUE(tiles_shown(false));
+  EXPECT_TRUE(all_active(menu().m_Complete, false));
+  EXPECT_TRUE(all_active(menu().m_BackGroundsSprite, true)) << "in place of the challenge";
+
+  leave_unstarted({1, 2});
+  EXPECT_FALSE(SaveChallenge::Load());
+  EXPECT_TRUE(all_active(menu().m_BackGroundsSprite, false)) << "left as they were";
+}
 
 TEST_F(Challenge, CountsAPictureWhoseFinishStoredNoGrade) {
   LaunchToMenu();
