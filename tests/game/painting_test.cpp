@@ -8,6 +8,8 @@
 #include "game/hud/color_button.h"
 #include "game/painting/puzzle_controller.h"
 #include "game_support/game_test.h"
+#include "platform/core/json.h"
+#include "platform/ports/bundle_manifest.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/text.h"
@@ -56,6 +58,22 @@ TEST_F(Painting, FindsABundleByItsWholeNumberAndHoldsOneAtATime) {
   EXPECT_FALSE(earlier);
   EXPECT_FALSE(AssetBundleLoader::GetBundle("dorla"));
   EXPECT_EQ(AssetBundleLoader::countOfPuzzles(), 24);
+}
+
+TEST_F(Painting, AnExactBundleNameWinsAndAMatchFollowedByADigitNeverCounts) {
+  LaunchToMenu();
+  Json bundles = Json::object();
+  for (const char* name : {"dorla10", "dorla1", "dorla20", "pictures/dorla2", "dorla"})
+    bundles[name] = "00000000000000000000000000000001";
+  AssetBundleLoader::ReadMainManifest(BundleManifest::Parse(WriteJson({{"bundles", bundles}})));
+  const auto found = [](const std::string& name) {
+    const auto bundle = AssetBundleLoader::GetBundle(name);
+    return bundle ? bundle->path.postfix : "nothing";
+  };
+  EXPECT_EQ(found("dorla1"), "dorla1");
+  EXPECT_EQ(found("dorla2"), "pictures/dorla2");
+  EXPECT_EQ(found("dorla3"), "nothing");
+  EXPECT_EQ(AssetBundleLoader::countOfPuzzles(), 4);
 }
 
 TEST_F(Painting, GoesToTheMenuWhenThereIsNoSuchPicture) {

@@ -1,4 +1,8 @@
+#include <atomic>
+#include <thread>
+
 #include "game/camera/camera_touch_zoom.h"
+#include "game/core/hub.h"
 #include "game/picture/layers.h"
 #include "game/picture/picture_nodes.h"
 #include "game/picture/puzzle_handler.h"
@@ -25,6 +29,55 @@ DeParser Import(const std::vector<Json>& regions, bool merge = false) {
   DeParser description{.isNeedColorConcatenation = merge};
   description.DeParsing(WriteJson({{"contour", {{"name", "Contour"}}}, {"layers", regions}}));
   return description;
+}
+
+/// Notes each raise it hears in a journal that it shares.
+struct Listener : Object {
+  Listener(std::vector<std::string>& journal, std::string name) : journal(journal), name(std::move(name)) {}
+  void Hear(int id) { journal.push_back(name + std::to_string(id)); }
+  void Fail(int) { throw std::runtime_error("broken"); }
+  std::vector<std::string>& journal;
+  std::string name;
+};
+
+TEST(Hub, CallsEachAttachmentInTurnAndAThrowEndsTheRaise) {
+  Tintaro::StartGame(0);  // nobody listens yet
+  std::vector<std::string> journal;
+  Listener a(journal, "a"), b(journal, "b");
+  auto& event = Tintaro::OnStart();
+  for (Listener* listener : {&a, &b, &a}) event += {listener, &Listener::Hear};
+  Tintaro::StartGame(1);
+  event -= {&a, &Listener::Hear};  // the latest of the two
+  event -= {&b, &Listener::Fail};  // never attached
+  Tintaro::StartGame(2);
+  event += {&a, &Listener::Fail};
+  event += {&b, &Listener::Hear};
+  EXPECT_THROW(Tintaro::StartGame(3), std::runtime_error);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a1", "b1", "a1", "a2", "b2", "a3", "b3"}));
+  event -= {&b, &Listener::Hear};
+  event -= {&a, &Listener::Fail};
+  event -= {&b, &Listener::Hear};
+  event -= {&a, &Listener::Hear};
+}
+
+TEST(Hub, LosesNoHandlerThatThreadsAttachAtOnce) {
+  constexpr int kThreads = 4;
+  constexpr int kEach = 500;
+  const auto heard = std::make_shared<std::atomic<int>>(0);
+  std::vector<Action<>> handlers;
+  for (int i = 0; i < kThreads * kEach; ++i) handlers.push_back({kUnowned, [heard] { ++*heard; }});
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&handlers, t] {
+      for (int i = t * kEach; i < (t + 1) * kEach; ++i) Tintaro::OnReScale() += handlers[i];
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  Tintaro::ReScale();
+  EXPECT_EQ(*heard, kThreads * kEach);
+  for (const Action<>& handler : handlers) Tintaro::OnReScale() -= handler;
+  Tintaro::ReScale();
+  EXPECT_EQ(*heard, kThreads * kEach);
 }
 
 TEST(ColorEquals, IgnoresRepeatsAndAlphaButNotOrder) {
@@ -78,6 +131,41 @@ TEST_F(Pictures, TheBuilderGroupsRegionsByTheirColoursInOrder) {
   EXPECT_EQ(top.spriteRenderer->sorting_order, 2);
   EXPECT_EQ(top.node().position(), Vec3(-336 + 195, 398, 0));
   EXPECT_EQ(top.node().parent()->name(), "Mask of layer: bred");
+}
+
+TEST_F(Pictures, ANumberShowsFromItsOwnSizeInAndOnlyWhileItsPartIsUnpainted) {
+  Node& camera = Node::Create("Camera");
+  CameraTouchZoom& zoom = camera.Add<CameraTouchZoom>();
+  zoom.cam = camera.Add<Camera>();
+  ASSERT_EQ(zoom.maxOrtho, CameraTouchZoom::kDefaultMaxOrtho);
+
+  Node& root = Node::Create("picture");
+  root.SetActive(false);
+  Puzzle& puzzle = root.Add<Puzzle>();
+  puzzle.partsHolder = root.AddChild("Parts");
+  std::vector<Ref<PuzzlePart>> parts;
+  for (const auto& [name, font_size] : {std::pair{"small", 2}, {"large", 8}}) {
+    PuzzlePart& part = PictureNodes::AddPart(*puzzle.partsHolder, name);
+    PictureNodes::AddLabel(part, font_size);
+    puzzle.colouringParts.emplace_back(std::make_shared<ColorList>(ColorList{kRed})).parts.emplace_back(part);
+    parts.emplace_back(part);
+  }
+  root.SetActive(true);
+  puzzle.Start();
+  EXPECT_EQ(TakeLogged("<color=green> InitContour: go.name = small ---</color>"), 1);
+  EXPECT_EQ(parts[1]->text->text, "2");
+
+  const auto shown = [&parts](float size) {
+    Tintaro::Zoom(size);
+    return std::pair{parts[0]->text->node().active_self(), parts[1]->text->node().active_self()};
+  };
+  // The large number shows up to a little inside home, the small one only from its own size in.
+  EXPECT_EQ(shown(4.95f), std::pair(false, false));
+  EXPECT_EQ(shown(4.9f), std::pair(false, true));
+  EXPECT_EQ(shown(2.01f), std::pair(false, true));
+  EXPECT_EQ(shown(2), std::pair(true, true));
+  parts[0]->LoadPaint();
+  EXPECT_EQ(shown(1), std::pair(false, true));
 }
 
 TEST_F(Pictures, RenderersAreSortedAsOneAndPutBack) {
