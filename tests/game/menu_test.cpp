@@ -1,4 +1,6 @@
 #include "game/core/app_loader.h"
+#include "game/core/scene_controls.h"
+#include "game/core/scene_loader.h"
 #include "game/records/main_analytic.h"
 #include "game_support/game_test.h"
 #include "menu/main_menu_loader.h"
@@ -53,6 +55,43 @@ TEST_F(Menu, PutsPopularPicturesFirstInTheirGroupOnceEachAndRemembersTheFirstUns
   EXPECT_EQ(shown.back(), finished);
   EXPECT_EQ(std::vector(shown.begin(), shown.begin() + std::ssize(unstarted)), unstarted);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Preferences::GetInt(fmt::format("RateDorla{}", i)), unstarted[i]);
+}
+
+/// Adds two bare scenes. The back key of the first leads to the menu.
+class BackKeyScene : public support::GameTest {
+ protected:
+  void Install(Application& app) override {
+    GameTest::Install(app);
+    app.AddScene("Corner", [](Scene& scene) {
+      scene.AddRoot("Back").Add<SwitchBackToScene>().target_scene = Scenes::MainMenu;
+    });
+    app.AddScene("Elsewhere", [](Scene&) {});
+  }
+
+  /// Goes to the first, and returns its back key.
+  SwitchBackToScene& VisitCorner() {
+    SceneLoader::SwitchToScene("Corner");
+    if (!RunUntil(
+            [] { return SceneLoader::GetCurrentSceneName() == "Corner" && !SceneLoader::IsLoadingLevel(); }))
+      throw std::runtime_error("Stuck on the way to the corner");
+    return *SceneManager::FindComponent<SwitchBackToScene>();
+  }
+  std::string AfterTheBackKey() {
+    Press(KeyCode::Escape);
+    RunUntil([] { return SceneLoader::GetCurrentSceneName() != "Corner" && !SceneLoader::IsLoadingLevel(); },
+             2);
+    return SceneLoader::GetCurrentSceneName();
+  }
+};
+
+TEST_F(BackKeyScene, LeadsToTheNamedSceneBeforeTheChosenOneAndOnlyWhileItIsActive) {
+  LaunchToMenu();
+  VisitCorner();
+  EXPECT_EQ(AfterTheBackKey(), "MainMenu");
+  VisitCorner().sceneName = "Elsewhere";
+  EXPECT_EQ(AfterTheBackKey(), "Elsewhere");
+  VisitCorner().node().SetActive(false);
+  EXPECT_EQ(AfterTheBackKey(), "Corner");
 }
 
 }  // namespace
