@@ -203,6 +203,29 @@ TEST_F(Boosters, CountsStartAtFiveNeverFallBelowZeroAndAreAddedBeforeTheNews) {
   EXPECT_EQ(Preferences::GetInt("", -1), -1);
 }
 
+TEST_F(Boosters, AZoomedInPictureLeftAloneShowsTheWayHomeAndThenGoesThereItself) {
+  Node& rescale = *buttons().m_RescaleButton;
+  const auto rescales = Record(Tintaro::OnReScale());
+  const float home = camera().maxOrtho;
+  EXPECT_FALSE(rescale.active_self());
+  Tintaro::Zoom(home - 0.05f);
+  EXPECT_FALSE(rescale.active_self());
+  Tintaro::Zoom(home - 0.15f);
+  ASSERT_TRUE(rescale.active_self());
+  const float resting = rescale.local_scale().x;
+
+  RunFor(4.9f);
+  EXPECT_FLOAT_EQ(rescale.local_scale().x, resting);
+  RunFor(0.3f);
+  EXPECT_GT(rescale.local_scale().x, resting);
+  RunFor(13.8f);  // the pulse, and then ten seconds more
+  EXPECT_TRUE(rescales->empty());
+  RunFor(0.4f);
+  EXPECT_EQ(rescales->size(), 1u);
+  RunFor(1);
+  EXPECT_FALSE(rescale.active_self());
+}
+
 TEST_F(Boosters, CountersShowNinePlusAndTheEmptyLampOffersAnAdvert) {
   const struct {
     const char* key;

@@ -8,6 +8,7 @@
 #include "game/hud/color_button.h"
 #include "game/painting/puzzle_controller.h"
 #include "game_support/game_test.h"
+#include "menu/win_panel.h"
 #include "platform/core/json.h"
 #include "platform/ports/bundle_manifest.h"
 #include "platform/ports/preferences.h"
@@ -229,6 +230,38 @@ TEST_F(Painting, AFinishedPictureReplaysAndCountsOnce) {
   RunFor(10);
   EXPECT_EQ(PartsLeft(), 0);
   EXPECT_EQ(*replays, 0);
+}
+
+TEST_F(Painting, AFinishedPictureOffersTheFirstTwoUnstartedOnesAndEachOpensItsOwn) {
+  LaunchToMenu();
+  JsonPartData started;
+  started.Save(JsonPartData::Key(0, "Dorla"));
+  OpenPicture(kSmallPicture);
+  const Ref<WinPanel> panel = SceneManager::FindComponent<WinPanel>(Search::IncludeInactive);
+  ASSERT_TRUE(panel);
+  EXPECT_FALSE(panel->node().active_self());
+  PaintParts(PartsLeft());
+  ASSERT_TRUE(RunUntil([&] { return panel->node().active_in_hierarchy(); }));
+  std::vector<int> offered;
+  for (const Ref<PuzzleButton>& tile : panel->m_RecommendationButtons) {
+    EXPECT_TRUE(tile->node().active_in_hierarchy());
+    offered.push_back(tile->idPuzzleOnScene);
+  }
+  EXPECT_EQ(offered, (std::vector{1, 2}));
+
+  const int opened = Preferences::GetInt("CountInitLevel");
+  panel->m_RecommendationButtons[1]->Click();
+  EXPECT_EQ(Preferences::GetInt("CountInitLevel"), opened + 1);
+  ASSERT_TRUE(RunUntil([&] { return !panel; }));
+  AwaitScene(Scenes::Dorla);
+  EXPECT_EQ(AppLoader::CurrentIdPuzzle(), 2);
+
+  // With every other picture started there is nothing to offer.
+  const Ref<WinPanel> next = SceneManager::FindComponent<WinPanel>(Search::IncludeInactive);
+  const int pictures = std::ssize(AppLoader::globalSettings().spritesDatabase->sprites);
+  for (int id = 0; id < pictures; ++id) started.Save(JsonPartData::Key(id, "Dorla"));
+  next->Init();
+  EXPECT_FALSE(next->m_ReccomendationPanel->active_self());
 }
 
 TEST_F(Painting, PinchingShowsTheNumbersAndAllowsPanningUntilTheCameraIsHomeAgain) {

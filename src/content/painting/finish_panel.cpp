@@ -1,8 +1,11 @@
 #include "content/painting/finish_panel.h"
 
+#include "content/menu/tiles.h"
 #include "content/rate_me/invitations.h"
 #include "content/widgets.h"
 #include "game/hud/basic_ui_buttons.h"
+#include "menu/open_stars.h"
+#include "menu/win_panel.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/ui/particle_graphic.h"
 
@@ -16,6 +19,8 @@ namespace {
 constexpr float kBottomBarHeight = 280;
 constexpr Vec2 kInvitationSize{146, 126};
 constexpr float kInvitationScale = 0.7f;
+constexpr float kNextTileWidth = 150;
+constexpr int kNextPictures = 2;
 
 void AddConfetti(Node& finish) {
   constexpr float kAboveTheScreen = 110;
@@ -40,10 +45,26 @@ void AddConfetti(Node& finish) {
   node.Add<ParticleGraphic>();
 }
 
+/// Two pictures not yet started, to go on with. The panel picks them, and then hides the finish until the
+/// picture is done. A player who has never seen the gallery is shown the way home instead.
+void AddNextPictures(const PaintingScene& stage, HorizontalLayoutGroup& bottom, Node& home) {
+  WinPanel& panel = stage.finish.Add<WinPanel>();
+  HorizontalLayoutGroup& next = Hug(Row(bottom, "Next Pictures", kSmallGap));
+  panel.m_ReccomendationPanel = next.node();
+  for (int i = 0; i < kNextPictures; ++i) {
+    PuzzleButton& tile =
+        ChallengeTile(next, "Next" + std::to_string(i + 1), kNextTileWidth, i == 0 ? kSun : kTeal);
+    panel.m_RecommendationButtons.push_back(Hidden(tile));
+  }
+  auto& first_visit = stage.logic.Add<ColouringOpenStarsModule::ColouringOpenStarsGame>();
+  first_visit.m_RecommendationPanel = next.node();
+  first_visit.m_MainMenuButton = home;
+}
+
 }  // namespace
 
 FinishButtons AddFinishPanel(const PaintingScene& stage, Action<> leave) {
-  AddConfetti(Hidden(stage.finish));
+  AddConfetti(stage.finish);
 
   // It wipes the painting, so it stands well away from the buttons that a child presses next.
   Node& top = Dock(Group(stage.finish, "Top Bar"), kTop, PaintingScene::kTopBarHeight);
@@ -60,6 +81,11 @@ FinishButtons AddFinishPanel(const PaintingScene& stage, Action<> leave) {
   replay.on_click += {&stage.buttons, &BasicUIButtons::AgainVideo};
   Button& home = RoundButton(bottom, "Home", "icons/home");
   home.on_click += std::move(leave);
+  if (stage.is_tutorial) {
+    Hidden(stage.finish);
+  } else {
+    AddNextPictures(stage, bottom, home.node());
+  }
   return {replay.node(), home.node()};
 }
 
