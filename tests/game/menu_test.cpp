@@ -3,9 +3,12 @@
 #include "game/core/scene_loader.h"
 #include "game/records/main_analytic.h"
 #include "game_support/game_test.h"
+#include "menu/gallery/colouring_main_menu.h"
+#include "menu/gallery/puzzle_buttons_manager.h"
 #include "menu/main_menu_loader.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace Tintaro {
 namespace {
@@ -92,6 +95,37 @@ TEST_F(BackKeyScene, LeadsToTheNamedSceneBeforeTheChosenOneAndOnlyWhileItIsActiv
   EXPECT_EQ(AfterTheBackKey(), "Elsewhere");
   VisitCorner().node().SetActive(false);
   EXPECT_EQ(AfterTheBackKey(), "Corner");
+}
+
+TEST_F(Menu, AFilterShowsExactlyItsTilesAndJumpsToTheTop) {
+  LaunchToMenu();
+  const PuzzleButtons& tiles = PuzzleButtonsManager::instance()->puzzleButtons();
+  ASSERT_GE(tiles.size(), 3U);
+  PuzzleButton& started = *tiles[0];
+  PuzzleButton& finished = *tiles[1];
+  started.isInProgress = true;
+  finished.isInProgress = finished.isInComplete = true;
+  ScrollRect& gallery = *SceneManager::FindComponent<ScrollRect>();
+
+  const struct {
+    FilterImage filter;
+    std::function<bool(const PuzzleButton&)> shown;
+  } cases[] = {
+      {FilterImage::InProgress, [&](const PuzzleButton& tile) { return &tile == &started; }},
+      {FilterImage::Completed, [&](const PuzzleButton& tile) { return &tile == &finished; }},
+      // A category hides the finished tiles of the others too.
+      {finished.filter, [&](const PuzzleButton& tile) { return tile.filter == finished.filter; }},
+      {FilterImage::All, [](const PuzzleButton&) { return true; }},
+  };
+  for (const auto& c : cases) {
+    gallery.SetVerticalNormalizedPosition(0);
+    ColouringMainMenu::FilterClick(c.filter);
+    for (const Ref<PuzzleButton>& tile : tiles) {
+      EXPECT_EQ(tile->node().active_self(), c.shown(*tile))
+          << NameOf(c.filter) << " " << tile->idPuzzleOnScene;
+    }
+    EXPECT_FLOAT_EQ(gallery.normalized_position().y, 1) << NameOf(c.filter);
+  }
 }
 
 }  // namespace
