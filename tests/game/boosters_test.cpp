@@ -1,3 +1,4 @@
+#include "ads/ads_manager.h"
 #include "game/boosters/bomb_controller.h"
 #include "game/boosters/brush_controller.h"
 #include "game/camera/camera_touch_zoom.h"
@@ -6,6 +7,8 @@
 #include "game/hud/basic_ui_buttons.h"
 #include "game/painting/puzzle_controller.h"
 #include "game_support/game_test.h"
+#include "host/ads/local_mediation.h"
+#include "host/ads/placeholder_card.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/scene_manager.h"
@@ -224,6 +227,26 @@ TEST_F(Boosters, AZoomedInPictureLeftAloneShowsTheWayHomeAndThenGoesThereItself)
   EXPECT_EQ(rescales->size(), 1u);
   RunFor(1);
   EXPECT_FALSE(rescale.active_self());
+}
+
+TEST_F(Boosters, AnAdvertAskedForByTheEmptyLampGivesALampAndNoOtherAdvertDoes) {
+  const auto watch = [this] {
+    RunFor(host::PlaceholderCard::kRewardedSeconds + 0.5f);
+    ASSERT_TRUE(adverts().card());
+    Tap(CentreOf(adverts().card()->close_button()));
+    RunFor(0.5f);
+  };
+  RunFor(5);  // the adverts start a while after the game
+  Preferences::SetInt("Tooltips", 0);
+  Tap(CentreOf(*buttons().m_TooltipButton));
+  watch();
+  EXPECT_EQ(Count(Tintaro::Boosters::Lamp), 1);
+  EXPECT_EQ(buttons().m_TextTooltip->text, "1");
+
+  // As one asked for elsewhere in the scene.
+  ASSERT_TRUE(RunUntil([] { return AdsManager::ShowRewardedVideoAd(); }));
+  watch();
+  EXPECT_EQ(Count(Tintaro::Boosters::Lamp), 1);
 }
 
 TEST_F(Boosters, CountersShowNinePlusAndTheEmptyLampOffersAnAdvert) {
