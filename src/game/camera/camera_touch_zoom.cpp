@@ -169,13 +169,16 @@ void CameraTouchZoom::ZoomAbout(Vec2 centre, float factor) {
   const float size = cam->orthographic_size = std::max(cam->orthographic_size * factor, kMinOrtho);
   MoveCameraBy(pinned - cam->ScreenToWorld(centre));
 
-  if (size > maxOrtho || Approximately(size, maxOrtho)) {
+  const bool beyond_home = size > maxOrtho || Approximately(size, maxOrtho);
+  if (beyond_home) {
     ReScale();
   } else if (factor < 1 || !flight_) {  // a pinch that is still closing lets the camera fly home
     flight_.Kill();
     m_IsCanSwipe = true;
   }
-  Tintaro::Zoom(size);
+  // Beyond home the bounds hold the camera at home from this frame on, and the probe and the numbers must go
+  // by that: a probe grown past its home size would paint parts far from the finger.
+  Tintaro::Zoom(beyond_home ? maxOrtho : size);
 }
 
 void CameraTouchZoom::FlyTo(Vec2 place, float size, float seconds, bool can_swipe) {
