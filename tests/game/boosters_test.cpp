@@ -108,6 +108,8 @@ TEST_F(Boosters, AnUntouchedBrushEndsWhenItsTimeIsUp) {
   EXPECT_TRUE(camera().cameraControlEnabled);
   EXPECT_EQ(stops->size(), 1u);
   EXPECT_FALSE(SceneManager::FindNode("Brush Time"));
+  // Unlike the bucket, it leaves the first unfinished colour selected.
+  EXPECT_EQ(PuzzleController::instance()->currentColor, group(0).colors);
 }
 
 TEST_F(Boosters, ABrushStrokePaintsWhatItTouchesInItsOwnColourAndEndsTheBrush) {

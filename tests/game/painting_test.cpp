@@ -1,11 +1,15 @@
 #include <numeric>
 
+#include "finger_tutorial/finger.h"
 #include "game/camera/camera_touch_zoom.h"
 #include "game/core/app_loader.h"
 #include "game/core/asset_bundle_loader.h"
+#include "game/core/audio_controller.h"
 #include "game/core/hub.h"
 #include "game/core/scene_loader.h"
 #include "game/hud/color_button.h"
+#include "game/painting/painting_writer.h"
+#include "game/painting/point_controller.h"
 #include "game/painting/puzzle_controller.h"
 #include "game_support/game_test.h"
 #include "menu/win_panel.h"
@@ -126,6 +130,38 @@ TEST_F(Painting, ATapPaintsOnlyASelectedPartUnderIt) {
   EXPECT_FALSE(first.sublayerParts.front()->spriteMask->enabled());
 }
 
+TEST_F(Painting, ATapWithoutAColourPointsAtTheFirstColourUntilOneIsPicked) {
+  OpenPicture(kSmallPicture);
+  const auto fingers = [] {
+    std::vector<Ref<Node>> shown;
+    for (const Ref<Klemo_Tutorials::Finger>& finger :
+         SceneManager::FindComponents<Klemo_Tutorials::Finger>()) {
+      if (finger->node().active_in_hierarchy()) shown.push_back(finger->node());
+    }
+    return shown;
+  };
+  Ref<Node> first_colour;
+  for (const Ref<ColorButton>& button : SceneManager::FindComponents<ColorButton>()) {
+    if (button->ColorButtonId == 0) first_colour = button->node();
+  }
+  ASSERT_TRUE(first_colour);
+  EXPECT_TRUE(fingers().empty());
+
+  for (int tap = 0; tap < 2; ++tap) {  // at the second tap, the finger is there already
+    TapPart(*group(1).parts.front());
+    RunFor(0.5f);
+    ASSERT_EQ(fingers().size(), 1u) << "tap " << tap;
+  }
+  // The finger is drawn by the interface's camera.
+  const Camera& interface = *SceneManager::FindNode("Interface Camera")->Get<Camera>();
+  EXPECT_LT(glm::distance(interface.WorldToScreen(fingers().front()->position()), CentreOf(*first_colour)),
+            first_colour->rect().size().x);
+  Tap(*first_colour);
+  Step();
+  EXPECT_TRUE(fingers().empty());
+  EXPECT_EQ(PuzzleController::instance()->currentColor, group(0).colors);
+}
+
 TEST_F(Painting, TappingTheSamePartAgainWithAColourPaintsIt) {
   OpenPicture(kSmallPicture);
   PuzzlePart& part = *group(0).parts.front();
@@ -145,6 +181,31 @@ TEST_F(Painting, AFinishedColourHandsOnForwardsAndThenBackwards) {
   }
 }
 
+TEST_F(Painting, AFinishedColourChimesAndSparklesAndTheLastFinishesThePictureOnce) {
+  using enum StreamGroup;
+  OpenPicture(kSmallPicture);
+  const GlobalSettings& settings = AppLoader::globalSettings();
+  std::vector<std::string> heard;
+  Tintaro::OnPainted() += {this, [&heard](PuzzlePart&) { heard.push_back("part"); }};
+  Tintaro::OnCompleteColor() += {this, [&heard](const ColorList&) { heard.push_back("colour"); }};
+  Tintaro::OnComplete() += {this, [&heard](int) { heard.push_back("picture"); }};
+
+  PaintParts(std::ssize(group(0).parts));
+  EXPECT_EQ(heard.back(), "colour");
+  EXPECT_TRUE(AudioController::IsSoundPlaying(settings.completeColorSound, FX));
+  RunFor(0.9f);
+  EXPECT_FALSE(AudioController::IsSoundPlaying("magic", FX));
+  RunFor(0.2f);
+  EXPECT_TRUE(AudioController::IsSoundPlaying("magic", FX));
+
+  PaintParts(PartsLeft());
+  ASSERT_GE(heard.size(), 3u);
+  EXPECT_EQ(std::vector(heard.end() - 3, heard.end()),
+            (std::vector<std::string>{"part", "colour", "picture"}));
+  EXPECT_EQ(std::ranges::count(heard, "picture"), 1);
+  EXPECT_TRUE(AudioController::IsSoundPlaying(settings.completePaintingSound, FX));
+}
+
 TEST_F(Painting, RestoresPaintedPartsInOrderAfterAKill) {
   SetDrawing(host::Rasterise::OnDemand);
   OpenPicture(kSmallPicture);
@@ -160,6 +221,23 @@ TEST_F(Painting, RestoresPaintedPartsInOrderAfterAKill) {
   EXPECT_EQ(SavedParts(), painted);
   EXPECT_NE(Record(kSmallPicture)->sprite, blank);
   EXPECT_TRUE(Record(kSmallPicture)->Thumbnail());
+}
+
+TEST_F(Painting, TheThumbnailShowsNeitherTheHighlightNorTheNumbers) {
+  SetDrawing(host::Rasterise::OnDemand);
+  OpenPicture(kSmallPicture);
+  PaintingWriter& writer = *SceneManager::FindComponent<PaintingWriter>();
+  const auto thumbnail = [&writer, this] {
+    writer.SaveProgress();
+    RunFor(0.1f);
+    return Record(kSmallPicture)->sprite;
+  };
+  const std::string plain = thumbnail();
+
+  Select(group(0));
+  Pinch(middle(), 100, 300);
+  ASSERT_TRUE(group(0).parts.front()->text->node().active_self());
+  EXPECT_EQ(thumbnail(), plain);
 }
 
 TEST_F(Painting, KeepsWhatABoosterHasPaintedHoweverItIsCutShort) {
@@ -214,22 +292,41 @@ TEST_F(Painting, AFinishedPictureReplaysAndCountsOnce) {
   AppLoader::SetPuzzleGrade(kSmallPicture, 2);
   const auto completions = Count(Tintaro::OnComplete());
   const auto firsts = Count(Tintaro::OnFirstFinishVideoComplete());
+  const auto replays = Count(Tintaro::OnFinishVideoShowing());
   const PuzzlePart& last = *puzzle().colouringParts.back().parts.back();
+  const auto painted_parts = [] {
+    int painted = 0;
+    for (const ColouringPartMassive& group : puzzle().defParts) {
+      for (const Ref<PuzzlePart>& part : group.parts) painted += LooksPainted(*part);
+    }
+    return painted;
+  };
   PaintParts(PartsLeft());
   RunFor(1);
   EXPECT_FALSE(LooksPainted(last));
+  EXPECT_GT(painted_parts(), 0);
+
+  // Pressed during the replay, the button starts it again from a white picture. It gives each painted part
+  // a step, and one more for the end; a step is 2 s shared among the colours.
   Tintaro::VideoAgain();
-  ASSERT_TRUE(RunUntil([&] { return *firsts == 1; }));
+  Step();
+  EXPECT_EQ(painted_parts(), 0);
+  const float step = 2.0f / puzzle().defParts.size();
+  const float steps = Record(kSmallPicture)->names.size() + 1;
+  RunFor(steps * step - 0.05f);
+  EXPECT_EQ(*replays, 0);
+  ASSERT_TRUE(RunUntil([&] { return *firsts == 1; }, steps * Simulator::kFrameSeconds + 0.1f));
+  EXPECT_EQ(*replays, 1);
   EXPECT_TRUE(LooksPainted(last));
   EXPECT_EQ(*completions, 1);
   EXPECT_EQ(Preferences::GetInt("CompleteGrade2"), 1);
 
   Kill();
   OpenPicture(kSmallPicture);
-  const auto replays = Count(Tintaro::OnFinishVideoShowing());
+  const auto replays_when_opened = Count(Tintaro::OnFinishVideoShowing());
   RunFor(10);
   EXPECT_EQ(PartsLeft(), 0);
-  EXPECT_EQ(*replays, 0);
+  EXPECT_EQ(*replays_when_opened, 0);
 }
 
 TEST_F(Painting, AFinishedPictureOffersTheFirstTwoUnstartedOnesAndEachOpensItsOwn) {
@@ -268,6 +365,9 @@ TEST_F(Painting, PinchingShowsTheNumbersAndAllowsPanningUntilTheCameraIsHomeAgai
   OpenPicture(kSmallPicture);
   const Node& camera = Camera::main()->node();
   const Node& label = group(0).parts.front()->text->node();
+  // The probe covers as much of the screen at every zoom.
+  const Node& probe = SceneManager::FindComponent<PointController>()->node();
+  const float probe_at_home = probe.local_scale().x;
   const float home = zoom();
   Drag(middle(), middle() + Vec2(100, 0));
   EXPECT_EQ(Vec2(camera.position()), Vec2(0));
@@ -275,6 +375,7 @@ TEST_F(Painting, PinchingShowsTheNumbersAndAllowsPanningUntilTheCameraIsHomeAgai
 
   Pinch(middle(), 100, 200);
   EXPECT_NEAR(zoom(), home / 2, 0.01f);
+  EXPECT_NEAR(probe.local_scale().x / probe_at_home, zoom() / home, 1e-4f);
   EXPECT_TRUE(label.active_self());
   Drag(middle(), middle() + Vec2(100, 0));
   EXPECT_LT(camera.position().x, 0);
@@ -285,6 +386,7 @@ TEST_F(Painting, PinchingShowsTheNumbersAndAllowsPanningUntilTheCameraIsHomeAgai
   RunFor(0.5f);
   EXPECT_FLOAT_EQ(zoom(), home);
   EXPECT_EQ(Vec2(camera.position()), Vec2(0));
+  EXPECT_FLOAT_EQ(probe.local_scale().x, probe_at_home);
   EXPECT_FALSE(label.active_self());
 }
 
@@ -343,9 +445,17 @@ TEST_F(Painting, TheWheelZoomsWhereThereIsAMouse) {
   OpenPicture(kSmallPicture);
   CameraTouchZoom::instance()->useMouse = true;
   const float home = zoom();
-  Input::FeedWheel(1, middle());
+  const Vec2 aside = middle() + Vec2(100, 0);
+  Input::FeedWheel(1, aside);
   Step();
   EXPECT_FLOAT_EQ(zoom(), home / 2);
+  EXPECT_GT(Camera::main()->node().position().x, 0);  // towards the pointer, which stays on its spot
+
+  Input::FeedWheel(-1, aside);
+  Step();
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(zoom(), home);
+  EXPECT_EQ(Vec2(Camera::main()->node().position()), Vec2(0));
 }
 
 TEST_F(Painting, ThePaletteNumbersTheUnfinishedColoursByTheirPlaceAndStripesTheMixedOnes) {

@@ -184,13 +184,26 @@ TEST_F(Pictures, RenderersAreSortedAsOneAndPutBack) {
   EXPECT_EQ(orders(), (std::vector{5, 3, 9}));
 }
 
-TEST_F(Pictures, ATabletIsLargeAndNotSlender) {
+TEST_F(Pictures, ATabletIsLargeAndNotSlenderAndGetsItsCanvasesEnlarged) {
   using enum DeviceScreenUtils::DeviceType;
   for (const auto& [pixels, dpi, type] :
        {std::tuple{Size(1080, 1920), 400, Phone}, {{1536, 2048}, 264, Tablet}, {{1080, 2160}, 200, Phone}}) {
     window().pixels = pixels;
     window().dots_per_inch = dpi;
     EXPECT_EQ(DeviceScreenUtils::GetDeviceType(), type) << pixels.x << "x" << pixels.y;
+
+    // The enlarger finds the scaler above it by itself.
+    Node& canvas = Node::Create("Canvas");
+    canvas.SetActive(false);
+    CanvasScaler& scaler = canvas.Add<CanvasScaler>();
+    scaler.reference_resolution = {1080, 1920};
+    canvas.AddChild("Enlarger").Add<CanvasScaleWithScreen>();
+    canvas.SetActive(true);
+    Step();
+    EXPECT_EQ(scaler.reference_resolution, type == Tablet ? Vec2(1480, 2320) : Vec2(1080, 1920))
+        << pixels.x << "x" << pixels.y;
+    Destroy(canvas);
+    Step();
   }
 }
 
