@@ -1,6 +1,6 @@
 #include <numeric>
 
-#include "finger_tutorial/finger.h"
+#include "finger_tutorial/finger_renderer.h"
 #include "game/camera/camera_touch_zoom.h"
 #include "game/core/app_loader.h"
 #include "game/core/asset_bundle_loader.h"
@@ -14,6 +14,7 @@
 #include "game_support/game_test.h"
 #include "menu/win_panel.h"
 #include "platform/core/json.h"
+#include "platform/core/time.h"
 #include "platform/ports/bundle_manifest.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/scene_manager.h"
@@ -133,10 +134,9 @@ TEST_F(Painting, ATapPaintsOnlyASelectedPartUnderIt) {
 TEST_F(Painting, ATapWithoutAColourPointsAtTheFirstColourUntilOneIsPicked) {
   OpenPicture(kSmallPicture);
   const auto fingers = [] {
-    std::vector<Ref<Node>> shown;
-    for (const Ref<Klemo_Tutorials::Finger>& finger :
-         SceneManager::FindComponents<Klemo_Tutorials::Finger>()) {
-      if (finger->node().active_in_hierarchy()) shown.push_back(finger->node());
+    std::vector<Ref<Klemo_Tutorials::FingerRenderer>> shown;
+    for (const auto& finger : SceneManager::FindComponents<Klemo_Tutorials::FingerRenderer>()) {
+      if (finger->node().active_in_hierarchy()) shown.push_back(finger);
     }
     return shown;
   };
@@ -152,9 +152,7 @@ TEST_F(Painting, ATapWithoutAColourPointsAtTheFirstColourUntilOneIsPicked) {
     RunFor(0.5f);
     ASSERT_EQ(fingers().size(), 1u) << "tap " << tap;
   }
-  // The finger is drawn by the interface's camera.
-  const Camera& interface = *SceneManager::FindNode("Interface Camera")->Get<Camera>();
-  EXPECT_LT(glm::distance(interface.WorldToScreen(fingers().front()->position()), CentreOf(*first_colour)),
+  EXPECT_LT(glm::distance(fingers().front()->screen_position(), CentreOf(*first_colour)),
             first_colour->rect().size().x);
   Tap(*first_colour);
   Step();
@@ -321,12 +319,19 @@ TEST_F(Painting, AFinishedPictureReplaysAndCountsOnce) {
   EXPECT_EQ(*completions, 1);
   EXPECT_EQ(Preferences::GetInt("CompleteGrade2"), 1);
 
+  // Opened again, it is finished at once, and its stars come a second after it is loaded.
   Kill();
-  OpenPicture(kSmallPicture);
+  LaunchToMenu();
+  float loaded_at = 0;
+  float first_at = 0;
+  Tintaro::OnLoaded() += {this, [&loaded_at](int) { loaded_at = Time::now(); }};
+  Tintaro::OnFirstFinishVideoComplete() += {this, [&first_at](int) { first_at = Time::now(); }};
   const auto replays_when_opened = Count(Tintaro::OnFinishVideoShowing());
+  OpenPicture(kSmallPicture);
   RunFor(10);
   EXPECT_EQ(PartsLeft(), 0);
   EXPECT_EQ(*replays_when_opened, 0);
+  EXPECT_NEAR(first_at - loaded_at, 1, 2 * Simulator::kFrameSeconds);
 }
 
 TEST_F(Painting, AFinishedPictureOffersTheFirstTwoUnstartedOnesAndEachOpensItsOwn) {

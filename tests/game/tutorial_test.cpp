@@ -47,6 +47,9 @@ TEST_F(Tutorial, TeachesOneColourAtATimeAndThenTheLamp) {
   ASSERT_TRUE(FollowTheFinger());
   EXPECT_EQ(state(), 12);
   ASSERT_TRUE(RunUntil([] { return state() == 13; }, 30));
+  for (int grade = 0; grade <= 3; ++grade) {  // the tutorial's picture counts in no grade
+    EXPECT_FALSE(Preferences::HasKey(fmt::format("CompleteGrade{}", grade))) << grade;
+  }
 
   // The replay is taught once; after the one that the child asked for, the finger shows the way on.
   RunFor(0.3f);
