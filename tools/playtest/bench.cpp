@@ -20,6 +20,7 @@
 #include "game/painting/point_controller.h"
 #include "game/painting/puzzle_controller.h"
 #include "game/picture/puzzle_part.h"
+#include "host/graphics/context_attributes.h"
 #include "host/graphics/gl_target.h"
 #include "host/storage/folders.h"
 #include "platform/graphics/camera.h"
@@ -217,12 +218,7 @@ class BareDrawing {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
       SDL_InitSubSystem(SDL_INIT_VIDEO);
-      SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-      for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-      SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+      host::AskForRendererContext();
       SDL_GL_LoadLibrary(nullptr);  // kept to the end, so that a leak report can still name the driver
     }
     return SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
