@@ -83,7 +83,8 @@ class Painting {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     const std::string screen = fmt::format("{}x{}", setup.screen.x, setup.screen.y);
-    std::vector<std::string> words = {self, "--data", setup.data_folder, "--screen", screen, "paint-on"};
+    std::vector<std::string> words = {self,   "--data",     setup.data_folder, "--screen",
+                                      screen, "--language", setup.language,    "paint-on"};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);

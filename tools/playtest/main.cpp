@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/options.h"
+#include "host/desktop/languages.h"
 #include "host/storage/folders.h"
 #include "playtest/commands.h"
 #include "playtest/kills.h"
@@ -17,6 +18,15 @@ int main(int argc, char** argv) {
   const auto read_screen = [&setup](const std::string& text) { setup.screen = app::ParseScreen(text); };
   command.add_option_function<std::string>("--screen", read_screen, "The screen's size (default: 720x1280)")
       ->type_name("WxH");
+  const auto read_language = [&setup](const std::string& text) {
+    const auto language = host::FindLanguage(text);
+    if (!language) throw CLI::ValidationError("--language", fmt::format("does not know \"{}\"", text));
+    setup.language = *language;
+  };
+  command
+      .add_option_function<std::string>("--language", read_language,
+                                        "The device's language (default: English)")
+      ->type_name("NAME");
 
   std::string shots;
   CLI::App& tour = *command.add_subcommand("tour", "Plays a fresh install through every screen");

@@ -41,6 +41,7 @@ Ref<Node> LookBelow(Node& node, std::string_view path) {
 }  // namespace
 
 Phone::Phone(const Setup& setup) : Simulator(setup.data_folder) {
+  facts().language = setup.language;
   const Vec2 pixels = window().pixels = setup.screen;
   const float tallness = pixels.y / pixels.x;
   window().notch = tallness > kTallestWithoutNotch ? static_cast<int>(pixels.y * kNotchShareOfHeight) : 0;

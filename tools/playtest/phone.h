@@ -18,6 +18,8 @@ using namespace platform;
 struct Setup {
   std::string data_folder;
   Size screen{720, 1280};
+  /// The device's, as a language's name.
+  std::string language = "English";
 };
 
 /// Why a run has failed.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/localization/languages.h"
 #include "game/core/app_loader.h"
 #include "game/core/scenes.h"
 #include "platform/core/text.h"
@@ -16,6 +17,8 @@ namespace playtest {
 namespace {
 
 using Klemo::Scenes;
+using Klemo::Languages::Language;
+namespace Languages = Klemo::Languages;
 
 constexpr char kCode[] = "2468";
 constexpr char kSettings[] = R"({"ProjectSettings": {"access_code": "2468"}})";
@@ -116,9 +119,20 @@ int LargestId() {
   throw Failure("The tester window does not say which ids there are");
 }
 
+/// Chooses a language in the open settings, and checks that their title reads in it.
+void SwitchTo(Phone& phone, Language language) {
+  const bool russian = language == Language::Russian;
+  phone.TapOn(russian ? "Language/Controls/Russian" : "Language/Controls/English");
+  phone.Wait(kLanguageSeconds);
+  const char* title = russian ? "Настройки" : "Settings";
+  if (!Reads(title))
+    throw Failure(fmt::format("The settings do not read \"{}\" in {}", title, Klemo::NameOf(language)));
+}
+
 }  // namespace
 
 std::vector<Stop> Testing() {
+  const auto first = std::make_shared<Language>();
   const auto button = std::make_shared<Vec2>();
   const auto id = std::make_shared<int>();
   return {
@@ -129,20 +143,14 @@ std::vector<Stop> Testing() {
          phone.AwaitScene(Scenes::MainMenu);
          phone.Wait(kLook);
        }},
-      {"settings-in-russian",
-       [](Phone& phone) {
+      {"settings-in-the-other-language",
+       [first](Phone& phone) {
          phone.TapOn("SettingsPlace/Settings");
          phone.Wait(kLook);
-         phone.TapOn("Language/Controls/Russian");
-         phone.Wait(kLanguageSeconds);
-         if (!Reads("Настройки")) throw Failure("The settings do not read \"Настройки\" in Russian");
+         *first = Languages::GetLanguage();
+         SwitchTo(phone, *first == Language::Russian ? Language::English : Language::Russian);
        }},
-      {"settings-in-english",
-       [](Phone& phone) {
-         phone.TapOn("Language/Controls/English");
-         phone.Wait(kLanguageSeconds);
-         if (!Reads("Settings")) throw Failure("The settings do not read \"Settings\" in English again");
-       }},
+      {"settings-in-the-first-language", [first](Phone& phone) { SwitchTo(phone, *first); }},
       {"developer-gate",
        [](Phone& phone) {
          phone.TapOn("Panel/Close");
