@@ -7,10 +7,12 @@
 #include "game/core/scenes.h"
 #include "integrations/rate_me/panel_scripts.h"
 #include "integrations/rate_me/rate_me_module.h"
+#include "platform/core/files.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "playtest/commands.h"
+#include "playtest/contrast.h"
 #include "playtest/gallery.h"
 #include "playtest/painter.h"
 #include "playtest/tour_tester.h"
@@ -293,8 +295,14 @@ void Tour(Phone& phone, const std::string& shots) {
     for (const Stop& stop : leg()) {
       stop.play(phone);
       const std::string file = fmt::format("{}/{:02}-{}.png", shots, ++number, stop.shot);
-      phone.Screenshot(file);
+      const Bitmap screen = phone.Screenshot();
+      if (!Files::Write(file, screen.EncodePng())) throw Failure("Cannot write " + file);
       fmt::print("{}\n", file);
+      if (const std::vector<FaintText> faint = FaintTexts(screen); !faint.empty()) {
+        const FaintText& first = faint.front();
+        throw Failure(fmt::format("\"{}\" ({}) has a contrast of {:.2f}, and needs {}", first.text,
+                                  first.path, first.ratio, first.needed));
+      }
     }
   }
 }

@@ -54,6 +54,10 @@ void AddProgress(Node& row, MainMenuLoader& loader) {
   Place(Picture(row, "Lamp", "boosters/lamp"), kLeft, {276, -2}, Vec2(88));
   Text& reward = Place(ShrinkToFit(Label(row, "Reward", RewardText(), kBodyFont, kWhite)), kBottomLeft,
                        {352, 4}, {76, 46});
+  // The celebration's rays pass behind it.
+  Outline& rim = reward.node().Add<Outline>();
+  rim.color = kVioletShade;
+  rim.width = 3;
   loader.m_CurrentRewardText = reward;
 }
 
