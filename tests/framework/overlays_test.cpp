@@ -97,6 +97,23 @@ TEST_F(OverlaysTest, OnlyTheViewsOfTheTopOrderShowAndNoneDuringAnAdvert) {
   EXPECT_TRUE(banner.visible);
 }
 
+TEST_F(OverlaysTest, LowerViewsAreToldToHideAndTakeTheirTurnsFromTheTopDown) {
+  View dialogue, banner, backdrop;
+  OrderedViewsManager::AddView(&dialogue);
+  OrderedViewsManager::AddView(&banner, -100);
+  OrderedViewsManager::AddView(&backdrop, -200);
+  EXPECT_EQ(TakeLogged("Ordered Views: You added new View with low order and call hide.\nYour order: -100 < "
+                       "top order: 1 of Klemo."),
+            1);
+  EXPECT_EQ(TakeLogged("Your order: -200 < top order: 1 of Klemo."), 1);
+  EXPECT_TRUE(dialogue.visible);
+  OrderedViewsManager::RemoveView(&dialogue);
+  EXPECT_TRUE(banner.visible);
+  EXPECT_FALSE(backdrop.visible);
+  OrderedViewsManager::RemoveView(&banner);
+  EXPECT_TRUE(backdrop.visible);
+}
+
 TEST_F(OverlaysTest, LostAndBrokenViewsMakeWayForTheNext) {
   View bottom, broken;
   OrderedViewsManager::AddView(&bottom);

@@ -10,6 +10,7 @@
 #include "framework/runtime/coroutine_handler.h"
 #include "framework/runtime/delayed_call_handler.h"
 #include "framework/runtime/do_smooth_instruction.h"
+#include "framework/runtime/key_listener.h"
 #include "framework/runtime/next_frame_call.h"
 #include "framework/runtime/pause_manager.h"
 #include "framework/runtime/random_utils.h"
@@ -19,10 +20,12 @@
 #include "framework/settings/const_settings.h"
 #include "framework/settings/klemo_settings.h"
 #include "framework/settings/scriptable_assets.h"
+#include "framework/ui/view_utils.h"
 #include "platform/motion/tween.h"
 #include "platform/ports/audio_source.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas.h"
 #include "support/app_test.h"
 
 namespace Klemo {
@@ -70,6 +73,26 @@ TEST_F(RuntimeTest, ADuplicateServiceRemovesItselfAndTheHostCannotBeDestroyed) {
   NextFrameCall::Add(Note('b'));
   Step();
   EXPECT_EQ(calls_, "ab");
+}
+
+TEST_F(RuntimeTest, TheServiceCanvasComesBackOnTopAndStacksItsOverlays) {
+  const Template overlay("Overlay", [](Node& root) { root.rect(); });
+  const Ref<Node> old_canvas = ServiceContainer::canvas();
+  AgentBase::Destroy(old_canvas, 1);
+  RunFor(0.9f);
+  EXPECT_TRUE(old_canvas);
+  RunFor(0.2f);
+  EXPECT_FALSE(old_canvas);
+
+  Node& canvas = ServiceContainer::canvas();
+  EXPECT_EQ(canvas.Get<Canvas>()->sorting_order, 32766);
+  EXPECT_EQ(canvas.parent().get(), &ServiceContainer::host());
+  const Node& middle = ServiceContainer::InstantiateUI(overlay, false);
+  const Node& top = ServiceContainer::InstantiateUI(overlay, false);
+  const Node& beneath = ServiceContainer::InstantiateUI(overlay, true);
+  EXPECT_EQ(beneath.sibling_index(), 0);
+  EXPECT_LT(middle.sibling_index(), top.sibling_index());
+  EXPECT_EQ(top.sibling_index(), canvas.child_count() - 1);
 }
 
 TEST_F(RuntimeTest, ASafeEventDropsAHandlerThatThrowsAndReachesOneAddedMeanwhile) {
@@ -206,6 +229,67 @@ TEST_F(RuntimeTest, APauseFromCodeOutlastsTheBackgroundAndKeepsTimeStopped) {
   PauseManager::TogglePause();
   Step(3);
   EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(RuntimeTest, EachPauseIsRaisedOnceAndTheLogTellsWhoMadeIt) {
+  Configure("ProjectSettings", R"({"scene_loader_debug": true})");
+  Launch();
+  PauseManager::OnPause() += {this, [this](bool paused) { calls_ += paused ? 'p' : 'r'; }};
+  app().SetPaused(true);
+  app().SetPaused(false);
+  PauseManager::SetPause(true);
+  PauseManager::SetPause(true);
+  app().SetPaused(true);
+  app().SetPaused(false);
+  PauseManager::SetPause(false);
+  EXPECT_EQ(calls_, "prpr");
+  EXPECT_EQ(TakeLogged("Klemo SceneLoader ► App pause changed to True by Zemblo event"), 1);
+  EXPECT_EQ(TakeLogged("Klemo SceneLoader ► App pause changed to False by Zemblo event"), 1);
+  EXPECT_EQ(TakeLogged("Klemo SceneLoader ► App pause locked"), 1);
+  EXPECT_EQ(TakeLogged("Klemo SceneLoader ► App pause unlocked"), 1);
+}
+
+TEST_F(RuntimeTest, EveryHandlerHearsEveryListedKeyOncePerPress) {
+  const auto hear = [this](char escape, char enter) {
+    return Action<KeyCode>(
+        this, [this, escape, enter](KeyCode key) { calls_ += key == KeyCode::Escape ? escape : enter; });
+  };
+  const Action<KeyCode> first = hear('e', 'r'), second = hear('E', 'R');
+  KeyListener::OnKeyPressed() += first;
+  KeyListener::AddKey(KeyCode::Return, second);
+  KeyListener::AddKey(KeyCode::Return);
+  Press(KeyCode::Escape);
+  Press(KeyCode::Return);
+  KeyListener::RemoveKey(KeyCode::Escape);
+  Press(KeyCode::Escape);
+  KeyListener::OnKeyPressed() -= first;
+  Press(KeyCode::Return);
+  EXPECT_EQ(calls_, "eErRR");
+  KeyListener::RemoveKey(KeyCode::Return);
+  EXPECT_FALSE(KeyListener::Instance()->enabled());
+  KeyListener::AddKey(KeyCode::Escape);
+  EXPECT_TRUE(KeyListener::Instance()->enabled());
+  KeyListener::OnKeyPressed() -= second;
+  EXPECT_FALSE(KeyListener::Instance()->enabled());
+}
+
+TEST_F(RuntimeTest, AFadeRunsInRealTimeAndSwitchesItsNodeAtTheEnds) {
+  Node& panel = Node::Create("Panel");
+  CanvasGroup& group = panel.Add<CanvasGroup>();
+  Time::SetScale(0);
+  CoroutineHandler::Start(Utils::FadeAction(&group, -1, 0.5f, Note('a'), true));
+  RunFor(0.25f);
+  EXPECT_NEAR(group.alpha, 0.5f, 0.05f);
+  EXPECT_TRUE(panel.active_self());
+  RunFor(0.3f);
+  EXPECT_EQ(group.alpha, 0);
+  EXPECT_FALSE(panel.active_self());
+  EXPECT_EQ(calls_, "a");
+
+  CoroutineHandler::Start(Utils::FadeAction(&group, 2, 0, Note('b'), true));
+  EXPECT_EQ(group.alpha, 1);
+  EXPECT_TRUE(panel.active_self());
+  EXPECT_EQ(calls_, "ab");
 }
 
 TEST_F(RuntimeTest, AChannelThatIsOffLosesOnlyItsPlainLines) {
