@@ -161,6 +161,13 @@ TEST_F(LocalizationTest, ReadsXmlAndCsvTables) {
   EXPECT_EQ(english->Get("list", "?"), "a, b");
   EXPECT_EQ(LocalizationText::TryParse(kSheet, TextFormat::Obsolete, "Russian")->Get("agent", "?"), "1.5");
   EXPECT_FALSE(LocalizationText::TryParse(kSheet, TextFormat::Obsolete, "German"));
+
+  // A sheet can be read, but the game does not load its texts from one.
+  Set(R"("locale_text_format": "Obsolete")");
+  OpenMenu();
+  EXPECT_EQ(TakeLogged("LoadableLangText are not supported text format Obsolete"), 1);
+  EXPECT_EQ(GetString("play_btn", "Play?"), "Play?");
+  EXPECT_EQ(TakeLogged("You try to get the string [play_btn] early."), 1);
 }
 
 TEST_F(LocalizationTest, DownloadsATableOnceForEachVersionOfTheGame) {

@@ -87,7 +87,11 @@ class Detour final : public SceneOfferBase {
 
 class Sleepless final : public SleeplessSceneBaseOffer {
  public:
-  SceneSet ScenesList() const override { return {"Game"}; }
+  SceneSet ScenesList() const override { return scenes; }
+  bool IsNeverSleepScreen() const override { return never; }
+
+  SceneSet scenes = {"Game"};
+  bool never = false;
 };
 
 /// Takes `seconds` of game time.
@@ -349,15 +353,41 @@ TEST_F(SceneLoaderTest, AnOfferLeadsThroughItsSceneAndThenRestsForItsInterval) {
   RunFor(SceneOfferBase::default_interval);
   EXPECT_EQ(Visit("MainMenu"), "MainMenu");
   EXPECT_EQ(Visit("Game"), "Offer");
+
+  // Sent straight into its own scene, it stands aside, and then has nothing to resume.
+  detour->OnComplete();
+  Settle();
+  Visit("MainMenu");
+  RunFor(SceneOfferBase::default_interval);
+  EXPECT_EQ(Visit("Offer"), "Offer");
+  EXPECT_EQ(TakeLogged("You can't call transition to Offer!"), 1);
+  EXPECT_EQ(Loader::GetSuspendedSceneName(), "");
+  detour->OnComplete();
+  EXPECT_FALSE(Loader::IsLoadingLevel());
+  EXPECT_EQ(TakeLogged("Switch to Null scene is impossible!"), 1);
 }
 
 TEST_F(SceneLoaderTest, KeepsTheScreenAwakeOnlyInTheListedScenes) {
   OpenMenu();
-  AddOffer<Sleepless>();
+  const auto sleepless = AddOffer<Sleepless>();
   Visit("Game");
   EXPECT_EQ(Device::sleep_timeout(), Device::kNeverSleep);
   Visit("MainMenu");
   EXPECT_EQ(Device::sleep_timeout(), 60);
+
+  // One whose list has emptied leaves at the next change, and lets the screen sleep.
+  Visit("Game");
+  sleepless->scenes.clear();
+  Visit("MainMenu");
+  EXPECT_EQ(Device::sleep_timeout(), 60);
+  EXPECT_FALSE(Loader::FindOffer<Sleepless>());
+
+  // One that never lets the screen sleep needs no scene changes to say so.
+  const auto awake = std::make_shared<Sleepless>();
+  awake->never = true;
+  Loader::AddOffer(awake);
+  EXPECT_EQ(Device::sleep_timeout(), Device::kNeverSleep);
+  EXPECT_FALSE(Loader::FindOffer<Sleepless>());
 }
 
 TEST_F(SceneLoaderTest, GoesThroughAnEmptySceneAndShowsAnAdvertOverIt) {
@@ -473,6 +503,7 @@ TEST_F(SceneLoaderTest, RunsALoadableOnlyForTheScenesThatNeedIt) {
   OpenMenu();
   const auto needed = std::make_shared<Job>("needed", 0.1f);
   needed->SetNecessaryFor({"Game"});
+  std::make_shared<Job>("anywhere", 0.1f)->SetNecessaryFor({});
   std::make_shared<Job>("withdrawn", 0.1f)->SetNecessaryFor({}).ClearNecessaryAll();
   const auto removed = std::make_shared<Job>("removed", 0.1f);
   removed->LoadForNextScene();
@@ -482,7 +513,7 @@ TEST_F(SceneLoaderTest, RunsALoadableOnlyForTheScenesThatNeedIt) {
   EXPECT_FALSE(needed->isDone());
   Visit("Game");
   Visit("MainMenu");
-  EXPECT_THAT(Journal::entries(), ElementsAre("needed, covered true"));
+  EXPECT_THAT(Journal::entries(), ElementsAre("anywhere, covered true", "needed, covered true"));
   EXPECT_TRUE(removed->isDone());
   EXPECT_FALSE(Loader::FindOffer<Job>());
 
