@@ -81,7 +81,7 @@ void BuildFadeScreen(Node& root) {
   Picture(loading, "Logo", "ui/logo");
   LoadingWidgets(loading);
 
-  root.Add<Klemo::ServiceFade>();
+  root.Add<Klemo::Linker::ServiceFade>();
 }
 
 void BuildWarningPanel(Node& root) {

@@ -104,3 +104,7 @@ class ServiceFade final : public AgentObject<ServiceFade> {
 };
 
 }  // namespace Klemo
+
+namespace Klemo::Linker {
+using ServiceFade = Klemo::ServiceFade;
+}
