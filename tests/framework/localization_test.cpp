@@ -114,15 +114,17 @@ TEST_F(LocalizationTest, AsksJavaForALanguageThatThePlatformCannotName) {
 
 TEST_F(LocalizationTest, LabelsFollowTheChosenLanguageWhichOutlivesARelaunch) {
   OpenMenu();
-  const Text& play = AddLabel("play_btn", "?");
+  Text& play = AddLabel("play_btn", "?");
   const Text& unknown = AddLabel("no_such_key", "Authored");
   EXPECT_EQ(play.text, "Play");
 
   Languages::SetLanguage(Languages::GetNextLanguage());
   EXPECT_EQ(play.text, "Играть");
   EXPECT_EQ(unknown.text, "Authored");
+  play.text = "stale";
   Languages::SetLanguage(German);
   EXPECT_EQ(TakeLogged("Language are not available for project German"), 1);
+  EXPECT_EQ(play.text, "Играть") << "the language in use is announced again";
 
   OpenMenu();
   EXPECT_EQ(Languages::GetLanguage(), Russian);

@@ -492,6 +492,7 @@ TEST_F(SceneLoaderTest, StartsWorkAgainThatWasAbandonedWhileItWasWaitedFor) {
   OpenMenu();
   const auto job = std::make_shared<Job>("job", 2);
   job->LoadOnZeroScene();
+  job->LoadAsync();  // it runs already, and does not start twice
   Loader::SwitchToScene("Game");
   RunFor(1);
   job->Abandon();
