@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "content/init_scene.h"
 #include "content/service_overlays.h"
@@ -15,7 +16,9 @@
 #include "framework/ui/service_fade.h"
 #include "framework/ui/service_message.h"
 #include "framework/ui/warning_panel.h"
+#include "platform/core/encoding.h"
 #include "platform/core/time.h"
+#include "platform/graphics/movie.h"
 #include "platform/ports/audio_source.h"
 #include "platform/ui/event_system.h"
 #include "support/framework_stage.h"
@@ -187,6 +190,25 @@ TEST_F(SceneLoaderTest, StartsInInitSceneAndFadesIntoTheFirstSceneWithOffersAndL
   EXPECT_EQ(Loader::GetPreviousSceneName(), "InitScene");
   EXPECT_EQ(LocalizationManager::GetString("play_btn"), "Play");
   EXPECT_TRUE(EventSystem::current());
+}
+
+TEST_F(SceneLoaderTest, PlaysTheSplashMovieOfTheSettingsBeforeTheStartUpScene) {
+  // One pixel, red for half a second and then blue for half a second, beside what else ships.
+  const std::filesystem::path shipped = facts().shipped_folder;
+  Ship("streaming/splash.gif",
+       *FromBase64(
+           "R0lGODlhAQABAIAAAP8AAAAA/yH5BAAyAAAALAAAAAABAAEAAAICRAEAIfkEADIAAAAsAAAAAAEAAQAAAgJMAQA7"));
+  for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+    const std::filesystem::path name = entry.path().filename();
+    if (name != "streaming") std::filesystem::create_symlink(entry.path(), facts().shipped_folder / name);
+  }
+  Configure("ProjectSettings", R"({"splash_video_path": "splash.gif"})");
+  Launch();
+  EXPECT_TRUE(Movie::playing());
+  ASSERT_TRUE(RunUntil([] { return !Movie::playing(); }));
+  EXPECT_EQ(Loader::GetCurrentSceneName(), "InitScene");
+  Step();
+  EXPECT_EQ(Settle(), "MainMenu");
 }
 
 TEST_F(SceneLoaderTest, RefusesASecondSwitchAnEmptyTargetAndAUsedTransition) {
