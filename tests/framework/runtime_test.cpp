@@ -386,7 +386,7 @@ TEST_F(RuntimeTest, RandomChoicesRespectFiltersWeightsAndRounds) {
   EXPECT_EQ((std::vector{list.Get(), list.Get(), list.Get()}), round);
 }
 
-TEST_F(RuntimeTest, ASmoothYoyoGoesThereAndBackAndThenCompletes) {
+TEST_F(RuntimeTest, ASmoothValueGoesThereAndBackAndCompletesOnlyWhenItsLoopsEnd) {
   float value = -1;
   const Action<float> set = {this, [&value](float v) { value = v; }};
   CoroutineHandler::Start(DoSmoothInstruction(0, 10, 1, set).SetLoop(2, true).OnComplete(Note('a')));
@@ -397,6 +397,12 @@ TEST_F(RuntimeTest, ASmoothYoyoGoesThereAndBackAndThenCompletes) {
   EXPECT_EQ(calls_, "a");
   CoroutineHandler::Start(DoSmoothInstruction(0, 5, 0, set));
   EXPECT_EQ(value, 5);
+
+  // Without end and without a yoyo, every arrival starts over from the beginning.
+  CoroutineHandler::Start(DoSmoothInstruction(0, 10, 1, set).SetLoop(-1, false).OnComplete(Note('x')));
+  RunFor(3.25f);
+  EXPECT_NEAR(value, 2.5f, 0.4f);
+  EXPECT_EQ(calls_, "a");
 }
 
 TEST_F(RuntimeTest, AnEndlessRotationTurnsByItsSpeedInEachFrame) {
