@@ -213,6 +213,41 @@ TEST_F(OverlaysTest, AWarningPanelClosesByItselfInRealTime) {
   EXPECT_FALSE(WarningPanel::IsShown());
 }
 
+TEST_F(OverlaysTest, AWaitPanelStopsTurningForProgressAndClosesOnlyWhenTold) {
+  WarningPanel& panel = WarningPanel::ShowPleaseWait(false, true);
+  EXPECT_EQ(panel.message->text, "Please wait");
+  Image& indicator = *panel.indicator;
+  RunFor(0.3f);
+  EXPECT_NE(indicator.node().local_euler(), Vec3(0));
+  panel.SetProgress(0.25f);
+  RunFor(0.5f);
+  EXPECT_EQ(indicator.fill_amount, 0.25f);
+  EXPECT_EQ(indicator.node().local_euler(), Vec3(0));
+  panel.HideProgressIndicator();
+  EXPECT_FALSE(indicator.node().active_in_hierarchy());
+
+  panel.HideMessage(-10);
+  RunFor(2);
+  EXPECT_TRUE(WarningPanel::IsShown());
+  panel.HideMessage(-5);
+  Step();
+  EXPECT_FALSE(WarningPanel::IsShown());
+}
+
+TEST_F(OverlaysTest, APanelsToggleStartsAsToldWithoutAnsweringAndHidesWithoutText) {
+  LocalizationManager::SetLanguage(Language::Russian);
+  WarningPanel& panel = WarningPanel::ShowPleaseWait(false, true);
+  EXPECT_EQ(panel.message->text, "Пожалуйста, подождите");
+  panel.SetToggle("Wi-Fi", Action<bool>(this, [this](bool on) { calls_ += on ? '1' : '0'; }), true);
+  EXPECT_TRUE(panel.toggle->node().active_self());
+  EXPECT_EQ(panel.TryGetToggleValue(), true);
+  RunFor(0.5f);
+  Tap(panel.toggle->node());
+  EXPECT_EQ(calls_, "0");
+  panel.SetToggle("", nullptr, true);
+  EXPECT_FALSE(panel.toggle->node().active_self());
+}
+
 TEST_F(OverlaysTest, TheUpdatePanelSpeaksRussianAndOpensTheStoreWithoutClosing) {
   LocalizationManager::SetLanguage(Language::Russian);
   WarningPanel& panel = WarningPanel::ShowUpdateApplication();

@@ -31,3 +31,7 @@ class Alignment final : public Component {
 };
 
 }  // namespace Klemo
+
+namespace Klemo::Linker {
+using Alignment = Klemo::Alignment;
+}

@@ -63,3 +63,9 @@ class SettingsPanel final : public DialoguePanel {
 };
 
 }  // namespace Klemo
+
+namespace Klemo::Linker {
+using DialoguePanel = Klemo::DialoguePanel;
+/// A plain dialogue, without the settings' name for its event.
+using SettingsPanel = Klemo::DialoguePanel;
+}  // namespace Klemo::Linker

@@ -48,3 +48,7 @@ class PauseToggleButton final : public ButtonClickHandler {
 };
 
 }  // namespace Klemo
+
+namespace Klemo::Linker {
+using PausePanel = Klemo::PausePanel;
+}

@@ -27,3 +27,7 @@ class QuitMenu final : public Component {
 };
 
 }  // namespace Klemo
+
+namespace Klemo::Linker {
+using QuitMenu = Klemo::QuitMenu;
+}

@@ -30,3 +30,7 @@ class ServiceMessage final : public AgentObject<ServiceMessage> {
 };
 
 }  // namespace Klemo
+
+namespace Klemo::Linker {
+using ServiceMessage = Klemo::ServiceMessage;
+}

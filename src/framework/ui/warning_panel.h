@@ -110,3 +110,7 @@ class WarningPanel final : public AgentObject<WarningPanel>,
 };
 
 }  // namespace Klemo
+
+namespace Klemo::Linker {
+using WarningPanel = Klemo::WarningPanel;
+}
