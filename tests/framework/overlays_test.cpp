@@ -303,6 +303,12 @@ TEST_F(OverlaysTest, ThePausePanelFollowsEscapeAndKeepsTheScreenAwake) {
   Press(KeyCode::Escape);
   EXPECT_TRUE(PauseManager::IsPaused() && panel.isVisible());
   EXPECT_EQ(Device::sleep_timeout(), Device::kNeverSleep);
+  RunFor(0.5f);
+  Tap(kOutsideThePanel);
+  EXPECT_FALSE(PauseManager::IsPaused() || panel.isVisible());
+  EXPECT_EQ(Device::sleep_timeout(), timeout);
+
+  Press(KeyCode::Escape);
   panel.node().SetActive(false);
   EXPECT_FALSE(PauseManager::IsPaused());
   EXPECT_EQ(Device::sleep_timeout(), timeout);
