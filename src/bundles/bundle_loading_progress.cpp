@@ -38,8 +38,13 @@ void LanguageBundleProgress::Init() {
 
 void LanguageBundleProgress::OnFirstFrame() {
   if (auto* storage = dynamic_cast<LocalizationBundles*>(LocalizationManager::storage().get())) {
-    storage->OnTargetChanged += {this, &LanguageBundleProgress::OnTargetChanged};
+    storage_ = *storage;
+    storage_->OnTargetChanged += {this, &LanguageBundleProgress::OnTargetChanged};
   }
+}
+
+void LanguageBundleProgress::OnDestroyed() {
+  if (storage_) storage_->OnTargetChanged -= {this, &LanguageBundleProgress::OnTargetChanged};
 }
 
 void LanguageBundleProgress::OnTargetChanged(Language target) {

@@ -10,6 +10,7 @@ class LangButton;
 
 namespace Klemo::AssetBundles {
 
+class LocalizationBundles;
 class ManagedBundle;
 
 /// Shows how much of a bundle has come, as a fill and as a percentage. Either may be left out.
@@ -39,11 +40,14 @@ class LanguageBundleProgress final : public BundleLoadingProgress {
  private:
   void Init() override;
   void OnFirstFrame() override;
+  void OnDestroyed() override;
   void OnDone() override;
 
   void OnTargetChanged(Language target);
 
   Ref<Localization::LangButton> lang_button_;
+  /// The storage it listens to, if that is the one fed from bundles.
+  Ref<LocalizationBundles> storage_;
 };
 
 }  // namespace Klemo::AssetBundles
