@@ -4,8 +4,10 @@
 #include "bundles/localization_bundles.h"
 #include "framework/localization/language_picker.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/settings/klemo_settings.h"
 #include "platform/core/files.h"
 #include "platform/graphics/sprite.h"
+#include "platform/ports/bundle_cache.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/resources.h"
 #include "support/fixtures.h"
@@ -91,7 +93,13 @@ TEST_F(StorageTest, TheVoiceFollowsTheLanguage) {
   ASSERT_TRUE(RunUntil([] { return Speaks(Language::Russian); }));
   EXPECT_NE(LocalizationManager::GetSound(kVoiceLine)->samples, english->samples);
 
-  LocalizationManager::storage()->InitLanguage(Language::French);
+  // A language with no voice bundle keeps the one that is loaded, and says so; asking again says nothing.
+  auto& storage = dynamic_cast<LocalizationBundles&>(*LocalizationManager::storage());
+  std::vector<Language> targets;
+  storage.OnTargetChanged += {this, [&targets](Language target) { targets.push_back(target); }};
+  storage.InitLanguage(Language::French);
+  storage.InitLanguage(Language::Russian);
+  EXPECT_THAT(targets, ElementsAre(Language::Russian));
   EXPECT_TRUE(Speaks(Language::Russian));
   OpenMenu();
   EXPECT_TRUE(Speaks(Language::Russian));
@@ -148,6 +156,15 @@ TEST_F(StorageTest, TheManifestIsFetchedAnewOnlyAfterItsPeriod) {
   facts().reachability = Reachability::NotReachable;
   OpenMenu();
   EXPECT_EQ(MainManifest::GetState(), MainManifest::State::Loaded);
+
+  // After 15 it starts again at 1, and asks the cache for the version of that turn.
+  facts().reachability = Reachability::LocalNetwork;
+  Skip(std::chrono::days(8));
+  OpenMenu();
+  EXPECT_EQ(Preferences::GetInt(MainManifest::lastManifestCachePref), 1);
+  EXPECT_EQ(server.requests(kManifest), 3);
+  const std::uint32_t version = KlemoSettings::settings().global_assets_version();
+  EXPECT_TRUE(BundleCache::IsCached(kManifest, Hash128::FromVersion(version * 2)));
 }
 
 TEST_F(StorageTest, TheUpdateButtonFetchesWhatHasChanged) {
