@@ -13,6 +13,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/ports/preferences.h"
+#include "platform/ui/input_field.h"
 #include "support/controls.h"
 #include "support/framework_stage.h"
 
@@ -294,6 +295,11 @@ TEST_F(AdsTest, TheMenusAdvertPageTriesEveryKindAndPutsTheIntervalBack) {
   };
   const auto ready = [&line](std::string_view control) { return line(control, 1); };
   const auto status = [&line](std::string_view control) { return line(control, 2); };
+  // Below the row of a kind lies the field with its last network.
+  const auto network = [](std::string_view control) {
+    const Node& row = *support::ControlCaptioned(control).parent();
+    return row.parent()->child(row.sibling_index() + 1).GetInChildren<InputField>()->text;
+  };
   const int interval = adverts().settings.interstitial_interval;
   ASSERT_GT(interval, 0);
   AdsManager::SetBannerPosition(BannerPosition::MiddleCenter);
@@ -303,6 +309,14 @@ TEST_F(AdsTest, TheMenusAdvertPageTriesEveryKindAndPutsTheIntervalBack) {
   // Both loaded long before the page opened.
   EXPECT_EQ(ready("Interstitial"), "Ready");
   EXPECT_EQ(ready("Rewarded"), "Ready");
+  EXPECT_EQ(network("Interstitial"), "Last Interstitial information not found");
+
+  // With no interval to wait for, the interstitial shows at once, and its network is read at its close.
+  press("Interstitial");
+  Step(2);
+  CloseCard(host::PlaceholderCard::kInterstitialSeconds + 0.5f);
+  EXPECT_EQ(status("Interstitial"), "Completed");
+  EXPECT_EQ(network("Interstitial"), "Last Interstitial: Placeholder(rainbow)");
 
   // A banner in the middle counts as one at the bottom, and goes up by one side's worth.
   press("Ad Bot|Top");
