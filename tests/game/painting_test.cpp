@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "ads/ads_manager.h"
 #include "finger_tutorial/finger_renderer.h"
 #include "game/camera/camera_touch_zoom.h"
 #include "game/core/app_loader.h"
@@ -12,6 +13,7 @@
 #include "game/painting/point_controller.h"
 #include "game/painting/puzzle_controller.h"
 #include "game_support/game_test.h"
+#include "host/ads/placeholder_card.h"
 #include "menu/win_panel.h"
 #include "platform/core/json.h"
 #include "platform/core/time.h"
@@ -64,6 +66,20 @@ TEST_F(Painting, FindsABundleByItsWholeNumberAndHoldsOneAtATime) {
   EXPECT_FALSE(earlier);
   EXPECT_FALSE(AssetBundleLoader::GetBundle("dorla"));
   EXPECT_EQ(AssetBundleLoader::countOfPuzzles(), 24);
+}
+
+TEST_F(Painting, ABundleThatIsHeldHandsItsAssetsOverAtOnce) {
+  OpenPicture(kSmallPicture);
+  const auto bundle = AssetBundleLoader::GetBundle("dorla11");
+  ASSERT_TRUE(bundle && bundle->isLoaded());
+  std::vector<std::string> delivered;
+  for (const char* name : {"dorla11", "dorla12"}) {
+    AssetBundleLoader::GetAssetForNextScene<Template>(
+        *bundle, name, {this, [&delivered](Ref<const Template> asset) {
+                          delivered.push_back(asset ? asset->name() : "nothing");
+                        }});
+  }
+  EXPECT_EQ(delivered, (std::vector<std::string>{"dorla11", "nothing"}));
 }
 
 TEST_F(Painting, AnExactBundleNameWinsAndAMatchFollowedByADigitNeverCounts) {
@@ -446,6 +462,26 @@ TEST_F(Painting, OnlyAShortStillPressIsATap) {
   }
 }
 
+TEST_F(Painting, ATouchThatBeginsOnTheControlsNeitherTapsNorPans) {
+  OpenPicture(kSmallPicture);
+  int taps = 0;
+  CameraTouchZoom::OnTap() += {this, [&taps](Vec2) { ++taps; }};
+  Pinch(middle(), 100, 200);  // so that a drag would pan
+  const Vec3 camera_at = Camera::main()->node().position();
+  Ref<Node> button;
+  for (const Ref<ColorButton>& colour : SceneManager::FindComponents<ColorButton>()) {
+    if (colour->ColorButtonId == 0) button = colour->node();
+  }
+  ASSERT_TRUE(button);
+
+  Tap(*button);
+  Drag(CentreOf(*button), CentreOf(*button) - Vec2(0, 300));
+  EXPECT_EQ(taps, 0);
+  EXPECT_EQ(Camera::main()->node().position(), camera_at);
+  Tap(middle());
+  EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Painting, TheWheelZoomsWhereThereIsAMouse) {
   OpenPicture(kSmallPicture);
   CameraTouchZoom::instance()->useMouse = true;
@@ -461,6 +497,24 @@ TEST_F(Painting, TheWheelZoomsWhereThereIsAMouse) {
   RunFor(0.5f);
   EXPECT_FLOAT_EQ(zoom(), home);
   EXPECT_EQ(Vec2(Camera::main()->node().position()), Vec2(0));
+}
+
+TEST_F(Painting, AnInterstitialMayFollowThePictureButNeverTheMenu) {
+  LaunchToMenu();
+  ASSERT_TRUE(RunUntil([] { return bool(Klemo::AdsManager::current()); }));
+  adverts().settings.interstitial_interval = 0;
+  ASSERT_TRUE(RunUntil([] { return Klemo::AdsManager::IsAdReady(Klemo::ADS::AdKind::Interstitial); }));
+  int shown = 0;
+  Klemo::AdsManager::OnInterstitialShown() += {this, [&shown] { ++shown; }};
+
+  OpenPicture(kSmallPicture);
+  EXPECT_EQ(shown, 0);
+  SceneLoader::SwitchToScene(Scenes::MainMenu);
+  const auto card = [] { return SceneManager::FindComponent<host::PlaceholderCard>(); };
+  ASSERT_TRUE(RunUntil([&] { return card() && card()->close_button().active_in_hierarchy(); }));
+  Tap(card()->close_button());
+  AwaitScene(Scenes::MainMenu);
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(Painting, ThePaletteNumbersTheUnfinishedColoursByTheirPlaceAndStripesTheMixedOnes) {

@@ -9,6 +9,7 @@
 #include "game/util/device_screen_utils.h"
 #include "game/util/layer_controller.h"
 #include "platform/core/json.h"
+#include "platform/motion/skeleton_animation.h"
 #include "support/app_test.h"
 
 namespace Tintaro {
@@ -166,6 +167,40 @@ TEST_F(Pictures, ANumberShowsFromItsOwnSizeInAndOnlyWhileItsPartIsUnpainted) {
   EXPECT_EQ(shown(2), std::pair(true, true));
   parts[0]->LoadPaint();
   EXPECT_EQ(shown(1), std::pair(false, true));
+}
+
+/// Ships a skeleton whose one animation, "animation", lasts half a second.
+class PictureWithIntro : public Pictures {
+ protected:
+  void SetUp() override {
+    Ship("resources/intro.json",
+         R"({"bones": [{"name": "root"}], "slots": [], "animations": {"animation": {"duration": 0.5}}})");
+    Pictures::SetUp();
+  }
+};
+
+TEST_F(PictureWithIntro, ShowsItsPartsAndAsksForItsSavedStateOnlyOnceTheIntroHasPlayed) {
+  Node& root = Node::Create("picture");
+  Puzzle& puzzle = root.Add<Puzzle>();
+  puzzle.partsHolder = root.AddChild("Parts");
+  puzzle.partsHolder->AddChild(std::string(kContour));
+  Node& intro = root.AddChild("Intro");
+  AnimationController& animation = intro.Add<AnimationController>();
+  animation.m_SkeletonAnimation = intro.Add<SkeletonAnimation>("intro");
+  puzzle.m_IsAnimationAvailable = true;
+  puzzle.m_AnimationController = animation;
+  std::vector<int> loaded;
+  Tintaro::OnLoadPuzzle() += {this, [&loaded](int id) { loaded.push_back(id); }};
+  Step();
+
+  puzzle.Init(7);
+  RunFor(0.4f);
+  EXPECT_FALSE(puzzle.partsHolder->active_self());
+  EXPECT_TRUE(loaded.empty());
+  RunFor(0.2f);
+  EXPECT_TRUE(puzzle.partsHolder->active_self());
+  EXPECT_FALSE(intro.active_self());
+  EXPECT_EQ(loaded, std::vector{7});
 }
 
 TEST_F(Pictures, RenderersAreSortedAsOneAndPutBack) {
