@@ -9,6 +9,7 @@
 #include "framework/scenes/scene_loader.h"
 #include "framework/services/ads_interop.h"
 #include "framework/ui/service_fade.h"
+#include "platform/core/static.h"
 #include "platform/core/time.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
@@ -28,6 +29,19 @@ using testing::IsEmpty;
 class Between final : public Core::InterstitialAdsBaseOffer {
  public:
   SceneSet ScenesList() const override { return {"MainMenu"}; }
+};
+
+/// Keeps the banner up at the top while the screen is dark, and has a listener that fails.
+class TopWhileDark final : public Core::SmallBannerAdLifecycle {
+ public:
+  std::vector<BannerPosition> moves;
+
+ private:
+  BannerPosition GetPositionOnScreenFade() const override { return BannerPosition::TopCenter; }
+  void OnPositionChanged(BannerPosition position) override {
+    moves.push_back(position);
+    throw std::runtime_error("no room");
+  }
 };
 
 class AdsTest : public support::FrameworkStage {
@@ -179,6 +193,25 @@ TEST_F(AdsTest, TheBannerFollowsTheScenesAndTheRequestsHoldUntilTheNextChange) {
   EXPECT_FALSE(adverts().banner_on_screen());
 }
 
+TEST_F(AdsTest, ALifecycleMayKeepTheBannerUpBehindTheFade) {
+  OpenMenuWithAdverts();
+  EXPECT_EQ(Visit("Dorla"), "Dorla");
+  RunFor(2);
+  ASSERT_TRUE(adverts().banner_on_screen());
+  const TopWhileDark& lifecycle = Static<TopWhileDark>::Get();
+  ASSERT_EQ(AdsManager::bannerLifecycle().get(), &lifecycle);
+
+  SceneLoaderBase::SwitchToScene("Game");
+  ASSERT_TRUE(RunUntil([] { return AdsManager::GetAdPos() == BannerPosition::TopCenter; }));
+  EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
+  EXPECT_TRUE(adverts().banner_on_screen());
+  EXPECT_EQ(Settle(), "Game");
+  EXPECT_TRUE(adverts().banner_on_screen());
+  EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::BottomCenter);
+  EXPECT_THAT(lifecycle.moves, ElementsAre(BannerPosition::TopCenter, BannerPosition::BottomCenter));
+  EXPECT_EQ(TakeLogged("On position changed"), 2);
+}
+
 TEST_F(AdsTest, AnInterstitialFollowsAnAllowedSceneAndHoldsTheChangeUntilItCloses) {
   OpenMenuWithAdverts();
   adverts().settings.interstitial_interval = 0;
@@ -277,6 +310,12 @@ TEST_F(AdsTest, SwitchingAdvertsOffIsHeardAndRewardsComeWithoutAnAdvert) {
   RunFor(1);
   EXPECT_FALSE(adverts().banner_on_screen());
   EXPECT_FALSE(AdsManager::current()->IsReady(AdKind::Rewarded));
+
+  // Silence in the game is silence in the adverts.
+  AdsInterop::SetMuteSounds(true);
+  EXPECT_TRUE(adverts().settings.muted);
+  AdsInterop::SetMuteSounds(false);
+  EXPECT_FALSE(adverts().settings.muted);
 
   // A reward that no advert may earn is given at once.
   EXPECT_TRUE(AdsManager::IsAdReady(AdKind::Rewarded));
