@@ -164,6 +164,23 @@ TEST(Atlas, KeepsSpritesApartAndOpensAnotherPageWhenOneIsFull) {
   }
 }
 
+TEST(Atlas, GivesTheFirstScreensSpritesAPageOfTheirOwn) {
+  const auto squares = [] {
+    return std::vector{RenderSprite("red", Square(20, "#f00")), RenderSprite("green", Square(30, "#0f0")),
+                       RenderSprite("blue", Square(10, "#00f"))};
+  };
+  const json index = json::parse(MakeAtlas(squares(), {"blue", "red"}).at("atlas.json"));
+  EXPECT_EQ(index["pages"].size(), 2u);
+  for (const auto& [name, page] : {std::pair("red", 0), {"blue", 0}, {"green", 1}}) {
+    EXPECT_EQ(index["sprites"][name]["page"], page) << name;
+  }
+  const Files alone = MakeAtlas(squares(), {"blue"});
+  // As wide as what it holds.
+  EXPECT_LT(Bitmap::FromPng(alone.at("atlas/page0.png")).width(), 100);
+  EXPECT_EQ(json::parse(MakeAtlas(squares()).at("atlas.json"))["pages"].size(), 1u);
+  EXPECT_THROW(MakeAtlas(squares(), {"purple"}), Error);
+}
+
 TEST(Atlas, GivesClearPixelsTheColourBesideThem) {
   const Sprite dot = RenderSprite("dot", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
                                               <circle cx="10" cy="10" r="5" fill="#fff"/></svg>)");

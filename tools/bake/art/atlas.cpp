@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "bake/error.h"
 
@@ -27,10 +28,17 @@ class Shelves {
     if (shelf == shelves_.end()) shelf = shelves_.insert(shelves_.end(), OpenShelf(size.y));
     const Place place = shelf->free;
     shelf->free.corner.x += size.x;
+    page_sizes_[place.page].x = std::max(page_sizes_[place.page].x, shelf->free.corner.x);
     return place;
   }
 
-  const std::vector<int>& page_heights() const { return page_heights_; }
+  /// What is taken from now on goes on another page.
+  void EndPage() {
+    if (!page_sizes_.empty()) shelves_.clear();
+    full_ = true;
+  }
+
+  const std::vector<glm::ivec2>& page_sizes() const { return page_sizes_; }
 
  private:
   struct Shelf {
@@ -39,14 +47,17 @@ class Shelves {
   };
 
   Shelf OpenShelf(int height) {
-    if (page_heights_.empty() || page_heights_.back() + height > kLargestPageSide) page_heights_.push_back(0);
-    const Shelf shelf{{page_heights_.size() - 1, {0, page_heights_.back()}}, height};
-    page_heights_.back() += height;
+    if (std::exchange(full_, false) || page_sizes_.back().y + height > kLargestPageSide) {
+      page_sizes_.emplace_back(0);
+    }
+    const Shelf shelf{{page_sizes_.size() - 1, {0, page_sizes_.back().y}}, height};
+    page_sizes_.back().y += height;
     return shelf;
   }
 
   std::vector<Shelf> shelves_;
-  std::vector<int> page_heights_;
+  std::vector<glm::ivec2> page_sizes_;
+  bool full_ = true;
 };
 
 void DrawPadded(const Image& sprite, glm::ivec2 corner, Image& page) {
@@ -82,17 +93,26 @@ nlohmann::json Describe(const Sprite& sprite, const Place& place) {
 
 }  // namespace
 
-Files MakeAtlas(std::vector<Sprite> sprites) {
-  std::ranges::stable_sort(sprites, std::greater(), [](const Sprite& sprite) { return sprite.image.size.y; });
+Files MakeAtlas(std::vector<Sprite> sprites, const std::set<std::string>& first) {
+  for (const std::string& name : first) {
+    if (std::ranges::none_of(sprites, [&](const Sprite& sprite) { return sprite.name == name; }))
+      throw Error("\"{}\" is to go on the first page, and is no sprite", name);
+  }
+  const auto later = [&first](const Sprite& sprite) { return !first.contains(sprite.name); };
+  // The first page's, then the rest, each tallest first.
+  std::ranges::stable_sort(sprites, [&](const Sprite& a, const Sprite& b) {
+    return std::pair(later(a), -a.image.size.y) < std::pair(later(b), -b.image.size.y);
+  });
   Shelves shelves;
   std::vector<Place> places;
   for (const Sprite& sprite : sprites) {
+    if (later(sprite) && (places.empty() || !later(sprites[places.size() - 1]))) shelves.EndPage();
     places.push_back(shelves.Take(sprite.image.size + 2 * kSpritePadding));
     places.back().corner += kSpritePadding;
   }
 
   std::vector<Image> pages;
-  for (const int height : shelves.page_heights()) pages.emplace_back(glm::ivec2(kLargestPageSide, height));
+  for (const glm::ivec2 size : shelves.page_sizes()) pages.emplace_back(size);
   nlohmann::json index{{"pixels_per_unit", kPixelsPerUnit},
                        {"pages", nlohmann::json::array()},
                        {"sprites", nlohmann::json::object()}};

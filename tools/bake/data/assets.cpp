@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
+#include <sstream>
 
 #include "bake/art/atlas.h"
 #include "bake/data/bundle.h"
@@ -22,6 +23,8 @@ constexpr std::string_view kBundleFolder = "streaming/AndroidBundles/";
 /// The manifest is itself a bundle, named after its folder.
 constexpr std::string_view kManifestBundle = "AndroidBundles";
 constexpr const char* kManifestEntry = "AssetBundleManifest.json";
+/// Beside the art: the sprites that the first frame shows.
+constexpr const char* kFirstScreenArt = "first_screen.txt";
 
 // A picture's bundle is named after the scene in which it is painted, followed by its id.
 constexpr std::string_view kTutorialBundle = "tutorial0";
@@ -37,8 +40,19 @@ std::vector<fs::path> SourcesIn(const fs::path& folder, std::string_view extensi
   return sources;
 }
 
+/// The sprites named in the file, one a line; a line that begins with # is a comment.
+std::set<std::string> ReadNames(const fs::path& file) {
+  std::set<std::string> names;
+  std::istringstream lines(ReadFile(file));
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && !line.starts_with('#')) names.insert(line);
+  }
+  return names;
+}
+
 Recipe AtlasRecipe(const fs::path& folder) {
-  const std::vector<fs::path> sources = SourcesIn(folder, ".svg");
+  std::vector<fs::path> sources = SourcesIn(folder, ".svg");
+  const fs::path first_screen = folder / kFirstScreenArt;
   const auto make = [=] {
     std::vector<Sprite> sprites;
     for (const fs::path& source : sources) {
@@ -46,8 +60,10 @@ Recipe AtlasRecipe(const fs::path& folder) {
       const std::string svg = ReadFile(source);
       sprites.push_back(At(source.string(), [&] { return RenderSprite(name, svg); }));
     }
-    return Product{MakeAtlas(std::move(sprites))};
+    return Product{
+        At(first_screen.string(), [&] { return MakeAtlas(std::move(sprites), ReadNames(first_screen)); })};
   };
+  sources.push_back(first_screen);
   return {"atlas", sources, make};
 }
 
