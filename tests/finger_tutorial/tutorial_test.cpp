@@ -192,6 +192,35 @@ TEST_F(TutorialTest, OnlyTheLastClipLoopsAndNoneAfterADelay) {
   EXPECT_FALSE(finger.skeleton->current()->loop());
 }
 
+TEST_F(TutorialTest, KillAndClearStopsATweenWhereItIsButCompletesASequenceThatCanEnd) {
+  Node& mover = Node::Create("Mover");
+  const tween::Tween move =
+      tween::Move(mover, Vec3(4, 0, 0), 1).SetEase(Ease::Linear).OnComplete(Note("moved"));
+  const auto hops = [&](int loops, std::string name) {
+    return tween::NewSequence(mover)
+        .Append(tween::Value(mover, 0, 1, 1))
+        .SetLoops(loops)
+        .OnComplete(Note(name));
+  };
+  const tween::Sequence once = hops(1, "hopped");
+  const tween::Sequence endless = hops(tween::kEndless, "endless");
+  RunFor(0.5f);
+  for (int time = 0; time < 2; ++time) {  // the second time, all have gone
+    FingerUtils::KillAndClear(move);
+    FingerUtils::KillAndClear(once);
+    FingerUtils::KillAndClear(endless);
+  }
+  RunFor(2);
+  EXPECT_NEAR(mover.position().x, 2, 0.1f);
+  EXPECT_THAT(notes_, ElementsAre("hopped"));
+  EXPECT_EQ(tween::ActiveCount(), 0);
+
+  EXPECT_EQ(FingerUtils::GetAnimLength(nullptr, "Tap"), 0);
+  EXPECT_EQ(
+      TakeLogged("Finger Manager Is Not Initialised. Call  \"FingerManager.Init()\" in the main thread once"),
+      1);
+}
+
 TEST_F(TutorialTest, FingerLandsOnItsTargetAtOneSizeWhateverShowsIt) {
   Camera& interface_camera = *Camera::main();
   interface_camera.culling_mask = 1;

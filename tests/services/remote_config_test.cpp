@@ -1,6 +1,7 @@
 #include "framework/services/remote_config.h"
 
 #include "platform/core/json.h"
+#include "platform/core/time.h"
 #include "platform/ports/preferences.h"
 #include "services_test.h"
 #include "support/https_server.h"
@@ -28,6 +29,21 @@ TEST_F(RemoteStore, TakesTestGroupsOnlyInTheFirstSessionAndSwitchesInEvery) {
   EXPECT_EQ(FBRemoteConfig::GetValue(AB_No_coins), 0);
   EXPECT_EQ(FBRemoteConfig::GetValue(AppMetEnabled), 1);
   EXPECT_EQ(ProductEvents({"session_numb"}).size(), 1u) << "the second session was switched off";
+}
+
+TEST_F(RemoteStore, StartsAfterHalfASecondOfGameTime) {
+  Launch();
+  Time::SetScale(0);
+  RunFor(3);
+  Time::SetScale(1);
+  RunFor(0.4f);
+  EXPECT_THAT(ProductEvents(), IsEmpty());
+  EXPECT_EQ(FBRemoteConfig::GetValue(AppMetEnabled), -1);
+
+  RunFor(0.6f);
+  EXPECT_THAT(ProductEvents({"activate", "session_numb"}),
+              ElementsAre(testing::StartsWith("activate"), R"(session_numb {"1":""})"));
+  EXPECT_EQ(FBRemoteConfig::GetValue(AppMetEnabled), 2);
 }
 
 struct Referral {
