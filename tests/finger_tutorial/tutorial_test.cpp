@@ -125,13 +125,36 @@ TEST_F(TutorialTest, SurvivesItsOwnDestructionAndThatOfItsScene) {
 }
 
 TEST_F(TutorialTest, OnlySomeStepsHonourUnscaledTime) {
-  FingerTutorial tap(TapStep::Create(kOrigin, false)->SetUpdate(true)->OnComplete(Note("tap")));
-  FingerTutorial wipe(Wipe::Create(kOrigin)->SetUpdate(true)->OnComplete(Note("wipe")));
+  using enum Directions;
+  using enum tween::PathType;
+  constexpr auto kMode = tween::PathMode::Full3D;
+  Node& target = Node::Create("Target");
+  const std::tuple<std::string, std::shared_ptr<GestureStep>, bool> cases[] = {
+      {"tap", TapStep::Create(kOrigin, false)->SetUpdate(true), false},
+      {"followed tap", TapStep::Create(target, false)->SetUpdate(true), true},
+      {"double tap", DoubleTap::Create(kOrigin, false)->SetUpdate(true), false},
+      {"hold", TapNHold::Create(kOrigin, 0.5f)->SetUpdate(true), true},
+      {"circle", Circle::Create(kOrigin, RotationType::ClockWise)->SetUpdate(true), false},
+      {"drag", Drag::Create(kOrigin, Vec3(1), 0.5f, Linear, kMode)->SetUpdate(true), true},
+      {"drag and drop", DragNDrop::Create(kOrigin, Vec3(1), 0.5f)->SetUpdate(true), false},
+      {"point", Point::Create(kOrigin, Up, 0)->SetUpdate(true), false},
+      {"shake", Shake::Create(kOrigin)->SetUpdate(true), false},
+      {"swipe here", Swipe::Create(kOrigin, Up, 0)->SetUpdate(true), false},
+      {"swipe across", Swipe::Create(kOrigin, Vec3(1))->SetUpdate(true), true},
+      {"twist", Twist::Create(kOrigin, RotationType::ClockWise)->SetUpdate(true), true},
+      {"wipe", Wipe::Create(kOrigin)->SetUpdate(true), true},
+      {"zoom", Zoom::Create(kOrigin, ZoomType::In)->SetUpdate(true), true}};
+  std::vector<std::unique_ptr<FingerTutorial>> tutorials;
+  std::vector<std::string> honouring;
+  for (const auto& [name, step, honours] : cases) {
+    step->_OnComplete(Note(name));
+    tutorials.push_back(std::make_unique<FingerTutorial>(step));
+    if (honours) honouring.push_back(name);
+  }
   Time::SetScale(0);
-  tap.Play();
-  wipe.Play();
-  RunFor(2);
-  EXPECT_THAT(notes_, ElementsAre("wipe"));
+  for (const auto& tutorial : tutorials) tutorial->Play();
+  RunFor(5);
+  EXPECT_THAT(notes_, testing::UnorderedElementsAreArray(honouring));
 }
 
 TEST_F(TutorialTest, APauseHoldsADragButOnlyFreezesTheHandOfATap) {
@@ -176,6 +199,21 @@ TEST_F(TutorialTest, SwipeChoosesItsAnimationByTheLongerAxis) {
     tutorial.Play();
     EXPECT_EQ(tutorial.GetFinger()->skeleton->animation_name(), "Swipe_" + direction + "_Stationary");
   }
+}
+
+TEST_F(TutorialTest, SwipeHoldsStillWhenPausedAndStandsTheHandUpWhenKilled) {
+  FingerTutorial across(Swipe::Create(kOrigin, Vec3(2, 0, 0)));
+  across.Play();
+  across.Pause();
+  RunFor(2);
+  EXPECT_EQ(across.GetFinger()->node().position(), kOrigin);
+  across.Stop();
+
+  FingerTutorial tilted(Swipe::Create(kOrigin, Directions::Down, 90));
+  tilted.Play();
+  EXPECT_NEAR(tilted.GetFinger()->node().euler().z, 90, 0.01f);
+  tilted.Stop();
+  EXPECT_NEAR(tilted.GetFinger()->node().euler().z, 0, 0.01f);
 }
 
 TEST_F(TutorialTest, OnlyTheLastClipLoopsAndNoneAfterADelay) {
