@@ -201,7 +201,13 @@ TEST_F(RateMeTest, GreetsAndPulsesWithoutPilingUpTweens) {
 
   Tap(Star(1));
   Step();
-  EXPECT_EQ(Part("Card/Stars").Get<Animator>()->state(), "Stop");
+  Animator& wave = *Part("Card/Stars").Get<Animator>();
+  EXPECT_EQ(wave.state(), "Stop");
+  Time::SetScale(1);
+  RunFor(0.05f);
+  EXPECT_TRUE(wave.enabled());
+  RunFor(0.1f);
+  EXPECT_FALSE(wave.enabled());
   ASSERT_TRUE(RunUntil(swollen));
   Tap(Rate());
   EXPECT_FALSE(IsVisible());

@@ -1,6 +1,8 @@
+#include "framework/devmenu/hidden_menu_extension.h"
 #include "host/java/desktop_notifications.h"
 #include "integrations/notifications/notification_builder.h"
 #include "platform/core/json.h"
+#include "platform/ui/button.h"
 #include "services_test.h"
 
 namespace services_test {
@@ -48,6 +50,30 @@ TEST_F(Notifications, ReachThePlugInAsRecordsThatOutliveTheRun) {
                   R"("smallIconName":"ic_notify_small_gamepad","styleName":"klemo_notification_default",)"
                   R"("isCustomNotification":true}}])",
                   due));
+}
+
+TEST_F(Notifications, TheDeveloperMenuSendsATestPushAndListsThoseThatAreWaiting) {
+  namespace Menu = Utility::HiddenMenuExtensions;
+  const auto extension = [](std::string_view target) {
+    return std::ranges::find(Menu::All(), target, &Menu::Entry::target)->function;
+  };
+  Launch();
+  Node& row = Node::Create("Row");
+  std::get<Menu::ControlFunction>(extension("Klemo.NativeNotifications.AddTestButtonToHiddenMenu"))(row);
+  row.GetInChildren<Button>()->on_click();
+  const std::int64_t due = Millis(Device::UtcNow()) + 10'000;
+  EXPECT_TRUE(app().quit_requested());
+  const Json push = Scheduled().at(0);
+  EXPECT_EQ(push["id"], 10020);
+  EXPECT_EQ(push["title"], "Test Title");
+  EXPECT_EQ(push["message"], "Test message");
+  EXPECT_EQ(push["targetTime"], due);
+  EXPECT_EQ(push["isCustomNotification"], true);
+
+  std::string info;
+  std::get<Menu::TextFunction>(extension("Klemo.NativeNotifications.AddActiveNotificationInfoToHiddenMenu"))(
+      info);
+  EXPECT_EQ(info, NativeNotifications::GetAllNotifications().value() + "\n");
 }
 
 TEST_F(Notifications, ObsoleteOnesAreCancelledOncePerInstall) {
