@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "content/finger.h"
@@ -257,6 +259,20 @@ TEST_F(TutorialTest, KillAndClearStopsATweenWhereItIsButCompletesASequenceThatCa
   EXPECT_EQ(
       TakeLogged("Finger Manager Is Not Initialised. Call  \"FingerManager.Init()\" in the main thread once"),
       1);
+}
+
+TEST_F(TutorialTest, ShuffleMovesEveryElementEverywhereAndLosesNone) {
+  for (const std::vector<int>& list : {std::vector<int>{}, {7}}) EXPECT_EQ(FingerUtils::Shuffle(list), list);
+
+  const std::array<int, 3> original = {0, 1, 2};
+  std::set<std::pair<int, std::size_t>> seen;  // an element and a place it took
+  for (int round = 0; round < 100; ++round) {
+    std::array<int, 3> shuffled = FingerUtils::Shuffle(original);
+    for (std::size_t place = 0; place < shuffled.size(); ++place) seen.emplace(shuffled[place], place);
+    std::ranges::sort(shuffled);
+    ASSERT_EQ(shuffled, original);
+  }
+  EXPECT_EQ(seen.size(), 9u);
 }
 
 TEST_F(TutorialTest, FingerLandsOnItsTargetAtOneSizeWhateverShowsIt) {
