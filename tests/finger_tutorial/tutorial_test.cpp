@@ -261,7 +261,7 @@ TEST_F(TutorialTest, KillAndClearStopsATweenWhereItIsButCompletesASequenceThatCa
       1);
 }
 
-TEST_F(TutorialTest, ShuffleMovesEveryElementEverywhereAndLosesNone) {
+TEST_F(TutorialTest, ShuffleAndRandomStartsCoverTheirWholeRange) {
   for (const std::vector<int>& list : {std::vector<int>{}, {7}}) EXPECT_EQ(FingerUtils::Shuffle(list), list);
 
   const std::array<int, 3> original = {0, 1, 2};
@@ -273,6 +273,18 @@ TEST_F(TutorialTest, ShuffleMovesEveryElementEverywhereAndLosesNone) {
     ASSERT_EQ(shuffled, original);
   }
   EXPECT_EQ(seen.size(), 9u);
+
+  SkeletonAnimation& skeleton = *FingerManager::GetAvaliableFinger().skeleton;
+  float earliest = 1e9f, latest = 0;
+  for (int round = 0; round < 100; ++round) {
+    const TrackEntry& entry = FingerUtils::SetAnimationAtRandomFrame(skeleton, 0, "Wipe", true);
+    ASSERT_EQ(entry.name(), "Wipe");
+    earliest = std::min(earliest, static_cast<float>(entry.time));
+    latest = std::max(latest, static_cast<float>(entry.time));
+    ASSERT_LE(entry.time, entry.duration());
+  }
+  EXPECT_LT(earliest, 0.1f * skeleton.current()->duration());
+  EXPECT_GT(latest, 0.9f * skeleton.current()->duration());
 }
 
 TEST_F(TutorialTest, FingerLandsOnItsTargetAtOneSizeWhateverShowsIt) {
