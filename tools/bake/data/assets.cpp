@@ -40,9 +40,11 @@ std::vector<fs::path> SourcesIn(const fs::path& folder, std::string_view extensi
   return sources;
 }
 
-/// The sprites named in the file, one a line; a line that begins with # is a comment.
+/// The sprites named in the file, one a line; a line that begins with # is a comment. None if there is no
+/// such file.
 std::set<std::string> ReadNames(const fs::path& file) {
   std::set<std::string> names;
+  if (!fs::exists(file)) return names;
   std::istringstream lines(ReadFile(file));
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && !line.starts_with('#')) names.insert(line);
@@ -63,7 +65,7 @@ Recipe AtlasRecipe(const fs::path& folder) {
     return Product{
         At(first_screen.string(), [&] { return MakeAtlas(std::move(sprites), ReadNames(first_screen)); })};
   };
-  sources.push_back(first_screen);
+  if (fs::exists(first_screen)) sources.push_back(first_screen);
   return {"atlas", sources, make};
 }
 
