@@ -273,5 +273,44 @@ TEST_F(Boosters, CountersShowNinePlusAndTheEmptyLampOffersAnAdvert) {
   }
 }
 
+TEST_F(Boosters, TheButtonsWakeAQuarterSecondAfterABucketAndLaterAfterABomb) {
+  Select(group(1));
+  const int bombs = Count(Tintaro::Boosters::Bomb);
+  buttons().BucketButton();  // it ends in the same frame
+  RunFor(0.2f);
+  buttons().BombButton();
+  EXPECT_EQ(Count(Tintaro::Boosters::Bomb), bombs);
+  RunFor(0.1f);
+  buttons().BombButton();
+  EXPECT_EQ(Count(Tintaro::Boosters::Bomb), bombs - 1);
+
+  ASSERT_TRUE(RunUntil([] { return !Find<BombController>()->node().active_self(); }, 4));
+  RunFor(0.6f);
+  EXPECT_TRUE(buttons().usingBooster);
+  RunFor(0.15f);
+  EXPECT_FALSE(buttons().usingBooster);
+}
+
+TEST_F(Boosters, TheLampPulsesAfterAPauseOnlyWhileAColourIsChosenAndALampIsLeft) {
+  Node& lamp = *buttons().m_TooltipButton;
+  const auto pulses_after = [this, &lamp](float seconds) {
+    RunFor(seconds);
+    return lamp.local_scale().x > 1.001f;
+  };
+  Select(group(0));
+  EXPECT_FALSE(pulses_after(2.9f));
+  EXPECT_TRUE(pulses_after(0.2f));
+
+  // Anything the player does starts the wait again.
+  Tintaro::Zoom(camera().maxOrtho);
+  EXPECT_FLOAT_EQ(lamp.local_scale().x, 1);
+  EXPECT_FALSE(pulses_after(2.9f));
+  EXPECT_TRUE(pulses_after(0.2f));
+
+  Preferences::SetInt("Tooltips", 0);
+  Select(group(1));
+  EXPECT_FALSE(pulses_after(4));
+}
+
 }  // namespace
 }  // namespace Tintaro

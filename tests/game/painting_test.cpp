@@ -12,6 +12,7 @@
 #include "game/painting/painting_writer.h"
 #include "game/painting/point_controller.h"
 #include "game/painting/puzzle_controller.h"
+#include "game/util/ui_util.h"
 #include "game_support/game_test.h"
 #include "host/ads/placeholder_card.h"
 #include "menu/win_panel.h"
@@ -48,6 +49,14 @@ class Painting : public support::GameTest {
     return glm::distance(Camera::main()->WorldToScreen(top), Camera::main()->WorldToScreen(node.position()));
   }
   Vec2 middle() { return Vec2(window().pixels) / 2.0f; }
+
+  /// The palette button of a group.
+  static ColorButton& ButtonOf(int id) {
+    for (const Ref<ColorButton>& button : SceneManager::FindComponents<ColorButton>()) {
+      if (button->ColorButtonId == id) return *button;
+    }
+    throw std::runtime_error("no button for group " + std::to_string(id));
+  }
 
   /// Counts the raises of an event from now on.
   template <class... Args>
@@ -156,11 +165,7 @@ TEST_F(Painting, ATapWithoutAColourPointsAtTheFirstColourUntilOneIsPicked) {
     }
     return shown;
   };
-  Ref<Node> first_colour;
-  for (const Ref<ColorButton>& button : SceneManager::FindComponents<ColorButton>()) {
-    if (button->ColorButtonId == 0) first_colour = button->node();
-  }
-  ASSERT_TRUE(first_colour);
+  const Ref<Node> first_colour = ButtonOf(0).node();
   EXPECT_TRUE(fingers().empty());
 
   for (int tap = 0; tap < 2; ++tap) {  // at the second tap, the finger is there already
@@ -526,8 +531,10 @@ TEST_F(Painting, ThePaletteNumbersTheUnfinishedColoursByTheirPlaceAndStripesTheM
       const int id = button->ColorButtonId;
       ids.push_back(id);
       const ColorList& colours = *group(id).colors;
-      EXPECT_EQ(button->node().GetInChildren<Text>()->text, std::to_string(id + 1));
+      const Text& number = *button->node().GetInChildren<Text>();
+      EXPECT_EQ(number.text, std::to_string(id + 1));
       const int stripes = std::ssize(colours) - 1;
+      EXPECT_EQ(static_cast<bool>(number.node().Get<Outline>()), stripes > 0) << "button " << id;
       EXPECT_EQ(button->_colorsHolder->child_count(), stripes);
       int i = stripes;
       for (const Node& stripe : button->_colorsHolder->children()) {
@@ -551,6 +558,51 @@ TEST_F(Painting, ThePaletteNumbersTheUnfinishedColoursByTheirPlaceAndStripesTheM
 
   OpenPicture(kSmallPicture);
   EXPECT_EQ(palette(), all);
+}
+
+TEST_F(Painting, TheSelectedColourGrowsWithARingAndItsButtonFillsAsItIsPainted) {
+  OpenPicture(kSmallPicture);
+  const auto looks = [](int id) {
+    const ColorButton& button = ButtonOf(id);
+    return std::pair{button._buttonColorRoot->local_scale().x, button._focusImage->node().active_self()};
+  };
+  using Looks = std::pair<float, bool>;
+  const Looks chosen{ColorButton::IsCurrentColorScale, true};
+  const Looks other{ColorButton::NoCurrentColorScale, false};
+
+  Select(group(1));
+  RunFor(ColorButton::ChangeColorDuration + 0.05f);
+  EXPECT_EQ(looks(0), other);
+  EXPECT_EQ(looks(1), chosen);
+  Select(group(2));
+  RunFor(ColorButton::ChangeColorDuration + 0.05f);
+  EXPECT_EQ(looks(1), other);
+  EXPECT_EQ(looks(2), chosen);
+
+  const int parts = std::ssize(group(2).parts);
+  ASSERT_GT(parts, 1);
+  group(2).parts.front()->Paint();
+  EXPECT_FLOAT_EQ(ButtonOf(2)._progressImage->fill_amount, 1.0f / parts);
+}
+
+TEST_F(Painting, AColourFinishedOutOfViewLosesItsButtonAtOnceAndOneInViewFliesAwayFirst) {
+  OpenPicture(kSmallPicture);
+  const auto finish = [](int id) {
+    Select(group(id));
+    while (!group(id).parts.empty()) group(id).parts.front()->Paint();
+  };
+  const Ref<ColorButton> far = ButtonOf(1);
+  const Ref<ColorButton> near = ButtonOf(0);
+  far->node().SetPosition(far->node().position() + Vec3(2 * UIUtil::VisibleAreaByX, 0, 0));
+  finish(1);
+  Step();
+  EXPECT_FALSE(far);
+
+  finish(0);
+  RunFor(0.8f);
+  EXPECT_TRUE(near);
+  RunFor(0.1f);
+  EXPECT_FALSE(near);
 }
 
 }  // namespace
