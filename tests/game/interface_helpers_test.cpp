@@ -2,12 +2,15 @@
 #include <set>
 #include <stdexcept>
 
+#include "ads/ads_manager.h"
 #include "content/layout.h"
 #include "framework/ui/canvas_constructor.h"
 #include "game/util/animation_controller.h"
+#include "game/util/banner_safe_area.h"
 #include "game/util/panel_visible_jump.h"
 #include "game/util/particles_pool.h"
 #include "game/util/scroll_helpers.h"
+#include "game_support/game_test.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/scrollbar.h"
@@ -16,6 +19,18 @@
 namespace Tintaro {
 namespace {
 
+/// Adds a `T` to `node`, which wakes once `fill` has set its fields.
+template <class T>
+T& Wake(Node& node, const std::function<void(T&)>& fill = nullptr) {
+  node.SetActive(false);
+  T& component = node.Add<T>();
+  if (fill) fill(component);
+  node.SetActive(true);
+  return component;
+}
+
+Node& Root(const char* name) { return SceneManager::active().AddRoot(name); }
+
 class InterfaceHelpers : public support::AppTest {
  protected:
   void SetUp() override { Launch(); }
@@ -23,17 +38,6 @@ class InterfaceHelpers : public support::AppTest {
   void Install(Application& app) override {
     app.AddScene("First", [](Scene& scene) { content::MainCamera(scene); });
   }
-
-  /// Adds a `T` to `node`, which wakes once `fill` has set its fields.
-  template <class T>
-  static T& Wake(Node& node, const std::function<void(T&)>& fill = nullptr) {
-    node.SetActive(false);
-    T& component = node.Add<T>();
-    if (fill) fill(component);
-    node.SetActive(true);
-    return component;
-  }
-  static Node& Root(const char* name) { return SceneManager::active().AddRoot(name); }
 };
 
 TEST_F(InterfaceHelpers, APoolMakesMoreWhenItRunsDryAndLendsTheLongestIdleFirst) {
@@ -155,6 +159,33 @@ TEST_F(InterfaceHelpers, AScrollBarShowsItsImagesOnlyBeforeItsEnd) {
     EXPECT_EQ(hider.m_ScrollBg->enabled(), shown) << value;
     EXPECT_EQ(hider.m_ScrollHandler->enabled(), shown) << value;
   }
+}
+
+using BannerSafeAreaTest = support::GameTest;
+
+TEST_F(BannerSafeAreaTest, AnElementGivesWayToTheBannerByItsHeightOnTheDevicesItIsFor) {
+  OpenPicture(kSmallPicture);
+  ASSERT_TRUE(RunUntil([] { return AdsManager::GetBannerVisible(); }, 10));
+  const float height = AdsManager::GetBannerSizeInPX().y;
+  ASSERT_GT(height, 0);
+  ASSERT_EQ(AdsManager::GetAdPos(), BannerPosition::BottomCenter);
+
+  Node& element = Root("Element");
+  element.SetLocalPosition(Vec3(1, 2, 0));
+  Wake<BannerSafeArea>(element, [](BannerSafeArea& area) { area._sizePercent = 50; });
+  EXPECT_EQ(element.local_position(), Vec3(1, 2 + height / 2, 0));
+  AdsManager::HideSmallBanner();
+  RunFor(0.5f);
+  EXPECT_EQ(element.local_position(), Vec3(1, 2, 0));
+
+  AdsManager::ShowSmallBanner();
+  ASSERT_TRUE(RunUntil([] { return AdsManager::GetBannerVisible(); }, 2));
+  Node& elsewhere = Root("For Tablets");
+  Wake<BannerSafeArea>(elsewhere, [](BannerSafeArea& area) {
+    area._affectOnDeviceType = DeviceScreenUtils::DeviceType::Tablet;
+  });
+  EXPECT_EQ(elsewhere.local_position(), Vec3(0));
+  EXPECT_EQ(element.local_position(), Vec3(1, 2 + height / 2, 0));
 }
 
 }  // namespace
