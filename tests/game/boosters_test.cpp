@@ -312,5 +312,26 @@ TEST_F(Boosters, TheLampPulsesAfterAPauseOnlyWhileAColourIsChosenAndALampIsLeft)
   EXPECT_FALSE(pulses_after(4));
 }
 
+TEST_F(Boosters, OnceThePictureIsFinishedNoButtonStartsABoosterAndTheCameraGoesHome) {
+  using enum Tintaro::Boosters;
+  const auto used = Record(Tintaro::OnUsedBooster());
+  const auto rescales = Record(Tintaro::OnReScale());
+  PaintParts(PartsLeft());
+  EXPECT_FALSE(buttons().m_TooltipButton->active_self());
+  EXPECT_FALSE(buttons().m_RescaleButton->active_self());
+  RunFor(0.9f);
+  EXPECT_TRUE(rescales->empty());
+  RunFor(0.2f);
+  EXPECT_EQ(rescales->size(), 1u);
+
+  const int counts[] = {Count(Bomb), Count(Brush), Count(Bucket)};
+  buttons().BombButton();
+  buttons().BrushButton();
+  buttons().BucketButton();
+  EXPECT_TRUE(used->empty());
+  EXPECT_EQ((std::vector{Count(Bomb), Count(Brush), Count(Bucket)}), std::vector(counts, counts + 3));
+  EXPECT_FALSE(buttons().m_BoosterScreen->active_self());
+}
+
 }  // namespace
 }  // namespace Tintaro
