@@ -85,5 +85,17 @@ TEST_F(Stars, TheTutorialPictureEarnsNone) {
   EXPECT_EQ(StarsShown(), 0);
 }
 
+TEST_F(Stars, APictureWithoutAGradeShowsNoStarButItsSuperStarComesAtOnce) {
+  LaunchToMenu();
+  AppLoader::SetPuzzleGrade(kSmallPicture, 0);  // as when the reminder opened it
+  ChallengeWith(kSmallPicture);
+  OpenPicture(kSmallPicture);
+  FinishAndWatch();
+  // A quarter of a second, the shake and the panel coming in.
+  RunFor(StarsController::kBeforeSuperStar + 1 + stars().m_starsPanelVisibleController->showDuration + 0.1f);
+  EXPECT_EQ(StarsShown(), 0);
+  EXPECT_EQ(Preferences::GetInt(SaveChallenge::SuperStarKey(3)), 1);
+}
+
 }  // namespace
 }  // namespace Tintaro
