@@ -1,6 +1,7 @@
 #include "finger_tutorial/finger_renderer.h"
 #include "game/core/hub.h"
 #include "game/hud/tutorial_game_manager.h"
+#include "game/painting/point_controller.h"
 #include "game_support/game_test.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/scene_manager.h"
@@ -104,6 +105,67 @@ TEST_F(Tutorial, CanBeFinishedFromEveryStoredStateAndAfterARestart) {
   RunFor(2);
   ASSERT_GT(PartsLeft(), 0);
   EXPECT_TRUE(FollowTheFinger()) << "after a restart, now at " << state();
+}
+
+TEST_F(Tutorial, OnlyWhatIsTaughtReactsAndAStepLeftHalfWayBeginsAgainAtItsColour) {
+  const auto button = [](int id) -> ButtonHandler& {
+    for (const Ref<ColorButton>& button : SceneManager::FindComponents<ColorButton>()) {
+      if (button->ColorButtonId == id) return *button->node().Get<ButtonHandler>();
+    }
+    throw std::runtime_error("no button for group " + std::to_string(id));
+  };
+  const auto probe_on = [] {
+    return SceneManager::FindComponent<PointController>(Search::IncludeInactive)->node().active_self();
+  };
+  Open();
+  RunFor(0.3f);
+  Tap(button(1).node());
+  RunFor(0.2f);
+  EXPECT_EQ(state(), 0);
+  Tap(finger()->screen_position());
+  RunFor(0.2f);
+  ASSERT_EQ(state(), 1);
+  EXPECT_TRUE(probe_on());
+  Tap(finger()->screen_position());
+  RunFor(0.3f);
+  ASSERT_EQ(state(), 2);
+  RunFor(0.2f);  // the paint came 0.38 s ago
+  EXPECT_FALSE(button(1).enabled());
+  RunFor(0.2f);
+  EXPECT_TRUE(button(1).enabled());
+  EXPECT_FALSE(probe_on());
+
+  // Left once its colour is chosen, the step begins again at that colour.
+  Tap(finger()->screen_position());
+  RunFor(0.3f);
+  ASSERT_EQ(state(), 3);
+  Open();
+  RunFor(0.7f);
+  ASSERT_TRUE(finger());
+  EXPECT_LT(glm::distance(finger()->screen_position(), CentreOf(button(1).node())),
+            button(1).node().rect().size().x);
+  Tap(finger()->screen_position());
+  RunFor(0.3f);
+  EXPECT_EQ(state(), 3);
+
+  // The lamp's part waits for the lamp.
+  for (int tap = 0; tap < 40 && state() < 11; ++tap) {
+    ASSERT_TRUE(RunUntil([] { return bool(finger()); }, 3));
+    RunFor(0.3f);
+    Tap(finger()->screen_position());
+    RunFor(0.3f);
+  }
+  ASSERT_EQ(state(), 11);
+  RunFor(0.3f);
+  const PuzzlePart& last = *puzzle().FirstUnfinishedGroup()->parts.front();
+  TapPart(last);
+  EXPECT_FALSE(last.isColoured);
+  Tap(finger()->screen_position());
+  RunFor(0.3f);
+  ASSERT_EQ(state(), 12);
+  RunFor(1);  // the camera goes to the part
+  TapPart(last);
+  EXPECT_TRUE(last.isColoured);
 }
 
 }  // namespace
