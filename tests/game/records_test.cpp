@@ -7,6 +7,7 @@
 #include "game/records/save_challenge.h"
 #include "game_support/game_test.h"
 #include "host/services/local_analytics.h"
+#include "platform/core/json.h"
 #include "platform/core/time.h"
 #include "platform/ports/preferences.h"
 #include "support/https_server.h"
@@ -66,6 +67,29 @@ TEST_F(Records, ADamagedRecordIsLoggedAndBegunAnew) {
   OpenPicture(kSmallPicture);
   EXPECT_EQ(TakeLogged("is damaged, and counts as absent"), 2);
   EXPECT_EQ(Record().prcnt, SaveAnalytiс::kUnstarted);
+}
+
+TEST_F(Records, RewardsCountForThePictureAndForTheInstallationWhichReportsOncePerLaunch) {
+  OpenPicture(kSmallPicture);
+  const auto installation = [](const char* field) {
+    return ParseJson(Preferences::GetString(SaveMainAnalytic::kKey)).value().at(field).get<int>();
+  };
+  const int lamps = installation("count_rew_lamps");
+  Tintaro::RewardComplete(1);
+  Tintaro::RewardBoostersComplete(Boosters::Bomb);
+  Tintaro::RewardBoostersComplete(Boosters::Lamp);
+  Tintaro::RewardBoostersComplete(Boosters::None);
+  EXPECT_EQ(Record().pic_rewarder, 1);
+  EXPECT_EQ(installation("count_rew_lamps"), lamps + 2);
+  EXPECT_EQ(installation("count_rew_bombs"), 1);
+  EXPECT_EQ(installation("count_rew_brushes") + installation("count_rew_buckets"), 0);
+
+  OpenPicture(kSmallPicture + 1);
+  EXPECT_EQ(Sent("main_analytic").size(), 1u);
+  Kill();
+  LaunchToMenu();
+  ASSERT_EQ(Sent("main_analytic").size(), 2u);
+  EXPECT_THAT(Sent("main_analytic").back(), HasSubstr(R"("count_rew_bombs":1)"));
 }
 
 class Popularity : public Records {
