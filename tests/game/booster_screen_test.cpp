@@ -57,6 +57,15 @@ TEST_F(BoosterScreenTest, OpensForABoosterThatHasRunOutAndTellsEachOpening) {
   EXPECT_EQ(Openings(), 2);
 }
 
+TEST_F(BoosterScreenTest, HidesTheBannerWhileItIsOpen) {
+  ASSERT_TRUE(RunUntil([] { return AdsManager::GetBannerVisible(); }, 2));
+  Open();
+  RunFor(0.5f);
+  EXPECT_FALSE(AdsManager::GetBannerVisible());
+  Close();
+  EXPECT_TRUE(RunUntil([] { return AdsManager::GetBannerVisible(); }, 1));
+}
+
 TEST_F(BoosterScreenTest, AWatchedAdvertGrantsTheChosenKindOnce) {
   Open();
   screen()->RewardVideo(Boosters::Bomb);
