@@ -1,9 +1,15 @@
+#include <gmock/gmock.h>
+
+#include "finger_tutorial/finger.h"
 #include "game/core/app_loader.h"
+#include "game/core/audio_controller.h"
 #include "game/core/scene_controls.h"
 #include "game/core/scene_loader.h"
 #include "game/records/main_analytic.h"
 #include "game_support/game_test.h"
 #include "menu/gallery/colouring_main_menu.h"
+#include "menu/gallery/filter_controls.h"
+#include "menu/gallery/menu_tutorial.h"
 #include "menu/gallery/puzzle_buttons_manager.h"
 #include "menu/main_menu_loader.h"
 #include "platform/ports/preferences.h"
@@ -21,6 +27,19 @@ class Menu : public support::GameTest {
     std::vector<int> ids;
     for (const Ref<PuzzleButton>& tile : tiles) ids.push_back(tile->idPuzzleOnScene);
     return ids;
+  }
+
+  /// Leaves the menu and comes back, as from a picture.
+  void ReenterMenu() {
+    const Ref<MainMenuLoader> before = loader();
+    AppLoader::LoadLevel("MainMenu");
+    ASSERT_TRUE(RunUntil([&] { return !before; }));
+    AwaitScene(Scenes::MainMenu);
+  }
+
+  static int ShownCount(const std::vector<Ref<Node>>& nodes) {
+    return static_cast<int>(
+        std::ranges::count_if(nodes, [](const Ref<Node>& node) { return node->active_self(); }));
   }
 };
 
@@ -46,10 +65,7 @@ TEST_F(Menu, PutsPopularPicturesFirstInTheirGroupOnceEachAndRemembersTheFirstUns
                          fmt::format("Dorla{0}\nDorla{1}\n Dorla{0} \nDorla999\nDorla{2}\nDorla{3}", order[3],
                                      order[2], finished, order[4]));
 
-  const Ref<MainMenuLoader> before = loader();
-  AppLoader::LoadLevel("MainMenu");
-  ASSERT_TRUE(RunUntil([&] { return !before; }));
-  AwaitScene(Scenes::MainMenu);
+  ReenterMenu();
   const std::vector<int> shown = Ids(loader()->m_PuzzleButtons);
   const std::vector<int> unstarted = Ids(loader()->m_NotStartedButtons);
   EXPECT_EQ(std::vector(unstarted.begin(), unstarted.begin() + 3),
@@ -126,6 +142,218 @@ TEST_F(Menu, AFilterShowsExactlyItsTilesAndJumpsToTheTop) {
     }
     EXPECT_FLOAT_EQ(gallery.normalized_position().y, 1) << NameOf(c.filter);
   }
+}
+
+TEST_F(Menu, PutsStartedPicturesFirstAndFinishedOnesLastWithTheirStars) {
+  LaunchToMenu();
+  const std::vector<int> holder = Ids(PuzzleButtonsManager::instance()->puzzleButtons());
+  ASSERT_GE(holder.size(), 8U);
+  EXPECT_EQ(Ids(loader()->m_NotStartedButtons), holder) << "nothing is started yet";
+  EXPECT_EQ(loader()->m_InProgressText->text, "0");
+  const int started = holder[4];
+  const int finished = holder[1];
+  JsonPartData().Save(JsonPartData::Key(started, "Dorla"));
+  JsonPartData done;
+  done.isComplete = true;
+  done.Save(JsonPartData::Key(finished, "Dorla"));
+
+  ReenterMenu();
+  EXPECT_EQ(Ids(loader()->m_InProgressButtons), std::vector{started});
+  EXPECT_EQ(loader()->m_InProgressText->text, "1");
+  // Each started tile changes places with the one at the front, and the finished ones sink to the end.
+  const std::vector<int> unstarted = Ids(loader()->m_NotStartedButtons);
+  ASSERT_EQ(unstarted.size(), holder.size() - 2);
+  EXPECT_EQ(std::vector(unstarted.begin(), unstarted.begin() + 5),
+            (std::vector{holder[2], holder[3], holder[0], holder[5], holder[6]}));
+  EXPECT_EQ(Ids(loader()->m_CompletedButtons), std::vector{finished});
+  EXPECT_EQ(Ids(loader()->m_PuzzleButtons).back(), finished);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Preferences::GetInt(fmt::format("RateDorla{}", i)), unstarted[i]);
+
+  // The tutorial's tile leads, hidden now, and the tiles follow in their order.
+  Node& grid = *loader()->m_TutorialButton->parent();
+  EXPECT_EQ(&grid.child(0), loader()->m_TutorialButton.get());
+  EXPECT_FALSE(loader()->m_TutorialButton->active_self());
+  EXPECT_EQ(Preferences::GetInt(MenuTutorial::kKey), MenuTutorial::kMenuSeenSince);
+  for (int k = 0; k < std::ssize(loader()->m_PuzzleButtons); ++k) {
+    EXPECT_EQ(&grid.child(k + 1), &loader()->m_PuzzleButtons[k]->node()) << k;
+  }
+
+  for (const Ref<PuzzleButton>& tile : loader()->m_PuzzleButtons) {
+    EXPECT_EQ(ShownCount(tile->rewardBackGrounds), tile->grade()) << tile->idPuzzleOnScene;
+    EXPECT_EQ(ShownCount(tile->rewardIcons), tile->idPuzzleOnScene == finished ? tile->grade() : 0)
+        << tile->idPuzzleOnScene;
+    EXPECT_EQ(tile->isInProgress, tile->idPuzzleOnScene == started || tile->idPuzzleOnScene == finished);
+    EXPECT_FALSE(tile->IsLock()) << "every grade is open";
+    EXPECT_FALSE(tile->closeButtonImage);
+  }
+
+  // With two pictures left to start, only two are remembered.
+  for (const int id : holder) {
+    if (id != holder[2] && id != holder[3]) JsonPartData().Save(JsonPartData::Key(id, "Dorla"));
+  }
+  Preferences::DeleteKey("RateDorla2");
+  ReenterMenu();
+  EXPECT_THAT((std::vector{Preferences::GetInt("RateDorla0"), Preferences::GetInt("RateDorla1")}),
+              testing::UnorderedElementsAre(holder[2], holder[3]));
+  EXPECT_FALSE(Preferences::HasKey("RateDorla2"));
+  EXPECT_EQ(Preferences::GetInt(MenuTutorial::kKey), MenuTutorial::kMenuSeenSince);
+}
+
+TEST_F(Menu, AGradeFollowsTheSettingsButASummerEventPictureHasThresholdsOfItsOwn) {
+  LaunchToMenu();
+  const GlobalSettings& settings = AppLoader::globalSettings();
+  ASSERT_GT(settings.twoStarFragments, 31) << "or the event's own thresholds would not show";
+  const int two = settings.twoStarFragments;
+  const int three = settings.threeStarFragments;
+  const struct {
+    FilterImage category;
+    int layers;
+    int grade;
+  } cases[] = {
+      {FilterImage::Food, two - 1, 1},      {FilterImage::Food, two, 2},
+      {FilterImage::Food, three - 1, 2},    {FilterImage::Food, three, 3},
+      {FilterImage::SummerEvent, 22, 1},    {FilterImage::SummerEvent, 23, 2},
+      {FilterImage::SummerEvent, 30, 2},    {FilterImage::SummerEvent, 31, 3},
+      {FilterImage::SummerEvent, three, 3},
+  };
+  PuzzleButton& tile = *PuzzleButtonsManager::instance()->puzzleButtons().front();
+  for (const auto& c : cases) {
+    tile.deParserBase.layer_count = c.layers;
+    EXPECT_EQ(tile.CalculateGrade(c.category), c.grade) << NameOf(c.category) << " " << c.layers;
+  }
+  // The painting scene reads them for its stars.
+  for (const Ref<PuzzleButton>& each : PuzzleButtonsManager::instance()->puzzleButtons()) {
+    EXPECT_EQ(AppLoader::PuzzleGrades(each->idPuzzleOnScene), each->grade());
+  }
+}
+
+TEST_F(Menu, ATileIgnoresPressesUnderTheFirstRunLockAndOnlyReportsThemUnderItsGradeLock) {
+  LaunchToMenu();
+  PuzzleButton& tile = *PuzzleButtonsManager::instance()->puzzleButtons().front();
+  const int id = tile.idPuzzleOnScene;
+  int locked_presses = 0;
+  ColouringMainMenu::onClickLockPuzzle() += {this, [&locked_presses] { ++locked_presses; }};
+  const auto press = [&tile] {
+    tile.Click();
+    return SceneLoader::IsLoadingLevel();
+  };
+
+  tile.SetLock(true);
+  tile.ChangeLockState(true);
+  EXPECT_FALSE(press());
+  EXPECT_EQ(locked_presses, 0);
+  tile.SetLock(false);
+  EXPECT_FALSE(press());
+  EXPECT_EQ(locked_presses, 1);
+  EXPECT_FALSE(Preferences::HasKey(PuzzleButton::kOpenedCountKey));
+
+  tile.PuzzleOpen(tile.grade() % 3 + 1);
+  EXPECT_TRUE(tile.IsLock()) << "another grade";
+  tile.PuzzleOpen(tile.grade());
+  EXPECT_TRUE(press());
+  EXPECT_EQ(locked_presses, 1);
+  EXPECT_EQ(Preferences::GetInt(PuzzleButton::kOpenedCountKey), 1);
+  AwaitScene(Scenes::Dorla);
+  EXPECT_EQ(AppLoader::CurrentIdPuzzle(), id);
+}
+
+TEST_F(Menu, TheTabThatLosesTheChoiceClicksAndTheSwitchTurnsBetweenStartedAndFinished) {
+  LaunchToMenu();
+  const GlobalSettings& settings = AppLoader::globalSettings();
+  const std::vector<Ref<MenuButton>> tabs = SceneManager::FindComponents<MenuButton>();
+  ASSERT_GE(tabs.size(), 2U);
+  MenuButton& all = *tabs[0];
+  MenuButton& other = *tabs[1];
+  ASSERT_EQ(all.m_ButtonType, FilterImage::All);
+  const auto chosen = [&settings](const MenuButton& tab) {
+    const bool lit = tab.m_ImageSelected->active_self();
+    EXPECT_EQ(tab.m_Text->color, lit ? settings.activeCategoryColor : settings.unactiveCategoryColor);
+    return lit;
+  };
+  const auto clicked = [] { return AudioController::StopSound("Button - Click", StreamGroup::FX) > 0; };
+  ASSERT_TRUE(chosen(all));
+  ASSERT_FALSE(clicked());
+
+  Tap(other.node());
+  EXPECT_TRUE(chosen(other));
+  EXPECT_FALSE(chosen(all));
+  EXPECT_TRUE(clicked());
+  Tap(other.node());
+  EXPECT_TRUE(chosen(other));
+  EXPECT_FALSE(clicked()) << "no tab lost the choice";
+
+  Tap(SceneManager::FindComponent<StateMenuButton>()->node());  // one's own pictures
+  EXPECT_TRUE(clicked());
+  EXPECT_FALSE(chosen(other));
+  Step();
+  const Ref<MyFeedButton> feed = SceneManager::FindComponent<MyFeedButton>();
+  ASSERT_TRUE(feed);
+  const auto side = [&](MyFeedButtonState state) {
+    const bool finished = state == MyFeedButtonState::Completed;
+    EXPECT_EQ(feed->m_State, state);
+    EXPECT_EQ(feed->m_Image->sprite, finished ? feed->m_CompletedButton : feed->m_InProgressButton);
+    EXPECT_EQ(feed->m_CompletedText->color,
+              finished ? settings.inProgressActiveColor : settings.inProgressUnActiveColor);
+    EXPECT_EQ(feed->m_InProgressText->color,
+              finished ? settings.inProgressUnActiveColor : settings.inProgressActiveColor);
+  };
+  side(MyFeedButtonState::InProgress);
+  for (const MyFeedButtonState next : {MyFeedButtonState::Completed, MyFeedButtonState::InProgress}) {
+    Tap(feed->node());
+    side(next);
+    EXPECT_TRUE(clicked());
+  }
+}
+
+TEST_F(Menu, TheTabsSlideBackAWhileAfterAScrollUnlessAFilterIsChosenMeanwhile) {
+  LaunchToMenu();
+  ScrollViewReturner& returner = *SceneManager::FindComponent<ScrollViewReturner>();
+  Node& row = *returner.m_TargetContent;
+  const Vec2 strip = CentreOf(*row.parent());
+  const auto scroll_away = [&] {
+    Drag(strip + Vec2(150, 0), strip - Vec2(150, 0));
+    RunFor(2.5f);  // till it comes to rest
+    return row.local_position().x;
+  };
+
+  const float away = scroll_away();
+  ASSERT_LT(away, -100);
+  RunFor(2);
+  EXPECT_NEAR(row.local_position().x, away, 10) << "too soon";
+  RunFor(2);
+  EXPECT_NEAR(row.local_position().x, 0, 0.5f);
+
+  const float again = scroll_away();
+  ColouringMainMenu::FilterClick(FilterImage::All);
+  RunFor(7);
+  EXPECT_NEAR(row.local_position().x, again, 10);
+}
+
+/// The very first visit.
+class FirstRunMenu : public Menu {
+ protected:
+  FirstRunMenu() { first_run = true; }
+};
+
+TEST_F(FirstRunMenu, OnlyTheTutorialTileCanBePressedWhileAFingerTapsIt) {
+  LaunchToMenu();
+  EXPECT_TRUE(loader()->m_PuzzleButtons.empty()) << "nothing is put in order";
+  const TutorialMenuManager& tutorial = *SceneManager::FindComponent<TutorialMenuManager>();
+  EXPECT_FALSE(tutorial._puzzleButtonsScrollView->enabled());
+  for (const Ref<MenuButton>& tab : SceneManager::FindComponents<MenuButton>(Search::IncludeInactive)) {
+    EXPECT_FALSE(tab->node().active_in_hierarchy());
+  }
+  EXPECT_TRUE(RunUntil([] { return bool(SceneManager::FindComponent<Klemo_Tutorials::Finger>()); }, 1));
+
+  PuzzleButtonsManager::instance()->puzzleButtons().front()->Click();
+  Step();
+  EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+  EXPECT_FALSE(Preferences::HasKey(PuzzleButton::kOpenedCountKey));
+  EXPECT_FALSE(Preferences::HasKey(MenuTutorial::kKey));
+
+  Tap(*tutorial.m_TutorialPosition);
+  EXPECT_EQ(Preferences::GetInt(MenuTutorial::kKey), MenuTutorial::kTilePressed);
+  AwaitScene(Scenes::Tutorial);
 }
 
 }  // namespace
