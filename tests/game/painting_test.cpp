@@ -15,6 +15,7 @@
 #include "game/util/ui_util.h"
 #include "game_support/game_test.h"
 #include "host/ads/placeholder_card.h"
+#include "menu/open_stars.h"
 #include "menu/win_panel.h"
 #include "platform/core/json.h"
 #include "platform/core/time.h"
@@ -385,6 +386,38 @@ TEST_F(Painting, AFinishedPictureOffersTheFirstTwoUnstartedOnesAndEachOpensItsOw
   for (int id = 0; id < pictures; ++id) started.Save(JsonPartData::Key(id, "Dorla"));
   next->Init();
   EXPECT_FALSE(next->m_ReccomendationPanel->active_self());
+}
+
+TEST_F(Painting, APictureFinishedBeforeTheGalleryWasEverSeenPointsHomeInsteadOfOnwards) {
+  LaunchToMenu();
+  for (const bool gallery_seen : {false, true}) {
+    if (!gallery_seen) Preferences::DeleteKey(ColouringOpenStarsModule::ColouringOpenStarsModule::kOpenedKey);
+    Preferences::DeleteKey(JsonPartData::Key(kSmallPicture, "Dorla"));
+    OpenPicture(kSmallPicture);
+    const auto& guide = *SceneManager::FindComponent<ColouringOpenStarsModule::ColouringOpenStarsGame>();
+    const Ref<WinPanel> panel = SceneManager::FindComponent<WinPanel>(Search::IncludeInactive);
+    const Node& home = *guide.m_MainMenuButton;
+    PaintParts(PartsLeft());
+    const double finished_at = Time::precise_unscaled_now();
+    ASSERT_TRUE(RunUntil([&] { return panel->node().active_in_hierarchy(); }));
+    EXPECT_EQ(guide.m_RecommendationPanel->active_self(), gallery_seen);
+
+    const auto run_until = [&](double seconds) {
+      RunFor(static_cast<float>(finished_at + seconds - Time::precise_unscaled_now()));
+    };
+    run_until(13);
+    const float still = home.local_scale().x;
+    run_until(14.8);
+    EXPECT_FLOAT_EQ(home.local_scale().x, still) << "not yet";
+    float largest = still;
+    for (int frame = 0; frame < 120; ++frame) {
+      Step();
+      largest = std::max(largest, home.local_scale().x);
+    }
+    EXPECT_EQ(largest > still + 0.05f, !gallery_seen);
+    AppLoader::LoadLevel("MainMenu");
+    AwaitScene(Scenes::MainMenu);
+  }
 }
 
 TEST_F(Painting, PinchingShowsTheNumbersAndAllowsPanningUntilTheCameraIsHomeAgain) {
