@@ -82,13 +82,24 @@ TEST_F(Gift, ADamagedTimeIsLoggedAndTheGiftIsDue) {
   EXPECT_EQ(TakeLogged("The time of the last gift is damaged"), 1);
 }
 
-TEST_F(Gift, ShowsNineAndThenNinePlus) {
+TEST_F(Gift, ShowsNineAndThenNinePlusOnAPanelThatSlidesAwayAgain) {
   LaunchToMenu();
   BoostersUtil::IncreaseBooster(Boosters::Bomb, 4);
+  const Node& panel = *gift().m_MovePanel;
+  EXPECT_FLOAT_EQ(panel.local_position().x, GiftController::kPanelHiddenX);
   gift().TakeGift();
   EXPECT_EQ(CountShown(gift().m_BombCountText), "9");
-  RunFor(10);
+  RunFor(1.6f);
+  EXPECT_NEAR(panel.local_position().x, GiftController::kPanelShownX, 0.5f);
+  RunFor(6.5f);
   EXPECT_EQ(CountShown(gift().m_BombCountText), "9+");
+  EXPECT_FALSE(gift().node().active_self()) << "once it has handed everything over";
+  for (const auto& booster :
+       {gift().m_BrushBooster, gift().m_BucketBooster, gift().m_BombBooster, gift().m_LampBooster}) {
+    EXPECT_EQ(booster->node().parent().get(), &panel);
+  }
+  RunFor(2);
+  EXPECT_NEAR(panel.local_position().x, GiftController::kPanelHiddenX, 0.5f);
 }
 
 }  // namespace
