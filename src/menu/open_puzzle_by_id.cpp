@@ -25,9 +25,9 @@ constexpr float kControlHeight = 100;
 }  // namespace
 
 void OpenPuzzleById::OnPointerClick(const PointerEventData&) {
-  pending_reset_.Kill();
-  if (++count_of_tap_ < m_NeededTaps) {
-    pending_reset_ = tween::DelayedCall(kTapGapSeconds, {this, &OpenPuzzleById::ResetCount});
+  m_DelayBonusTween.Kill();
+  if (++m_CountOfTap < m_NeededTaps) {
+    m_DelayBonusTween = tween::DelayedCall(kTapGapSeconds, {this, &OpenPuzzleById::ResetCount});
     return;
   }
   DrawEnterInterface();
@@ -81,21 +81,21 @@ void TesterWindow::LoadFirstScene() {
 OpenPuzzleById::AccessWindow::AccessWindow(std::string code, Action<const std::string&> on_success,
                                            std::string back_scene, bool destroy_on_success)
     : TesterWindow("AccessWindow", std::move(back_scene)),
-      password_input_(AddInputField(*baseObject)),
-      code_(std::move(code)),
-      destroy_on_success_(destroy_on_success) {
+      passwordInput(AddInputField(*baseObject)),
+      targetValue(std::move(code)),
+      destroyWindowOnSuccses(destroy_on_success) {
   OnSuccses += std::move(on_success);
   Klemo::Utility::AddGateWords(*baseObject).SetAsFirstSibling();
-  password_input_->content_type = InputField::ContentType::Pin;
-  password_input_->on_end_edit += {this, [this](const std::string& text) { CheckValidPassword(text); }};
+  passwordInput->content_type = InputField::ContentType::Pin;
+  passwordInput->on_end_edit += {this, [this](const std::string& text) { CheckValidPassword(text); }};
   AddButton(*baseObject, "Enter", {this, [this] { CheckValidPassword(); }});
   AddButton(*baseObject, "Cancel", {this, &AccessWindow::LoadFirstScene});
   FitControls();
 }
 
 void OpenPuzzleById::AccessWindow::CheckValidPassword(const std::string& text) {
-  if (OnSuccses.empty() || !Klemo::Utility::MatchesAccessCode(code_, text)) return;
-  if (destroy_on_success_) DestroyWindow();
+  if (OnSuccses.empty() || !Klemo::Utility::MatchesAccessCode(targetValue, text)) return;
+  if (destroyWindowOnSuccses) DestroyWindow();
   OnSuccses(back_scene());
 }
 
@@ -103,16 +103,16 @@ OpenPuzzleById::Hidden::Hidden(std::string back_scene) : TesterWindow("HiddenWin
   const int count = AssetBundleLoader::countOfPuzzles();
   AddLine(fmt::format("Доступних пазлів на сервері: {}", count));
   AddLine("Максимальне id: " + (count > 0 ? std::to_string(count - 1) : "Нe доступно"));
-  puzzle_id_ = AddInputField(*baseObject);
-  puzzle_id_->content_type = InputField::ContentType::IntegerNumber;
-  puzzle_id_->text = "0";
+  puzzleId = AddInputField(*baseObject);
+  puzzleId->content_type = InputField::ContentType::IntegerNumber;
+  puzzleId->text = "0";
   AddButton(*baseObject, "Go Puzzle By Id", {this, &Hidden::PlayPuzzleById});
   AddButton(*baseObject, "Cancel", {this, &Hidden::LoadFirstScene});
   FitControls();
 }
 
 void OpenPuzzleById::Hidden::PlayPuzzleById() {
-  const int id = ParseNumber<int>(puzzle_id_->text).value_or(0);
+  const int id = ParseNumber<int>(puzzleId->text).value_or(0);
   AppLoader::LoadLevel(NameOf(AppLoader::globalSettings().gameSceneName), id, true);
 }
 

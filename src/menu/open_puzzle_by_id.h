@@ -27,10 +27,10 @@ class OpenPuzzleById final : public Component, public PointerClickReceiver {
   std::string m_Password = KlemoSettings::settings().access_code;
 
  private:
-  void ResetCount() { count_of_tap_ = 0; }
+  void ResetCount() { m_CountOfTap = 0; }
 
-  int count_of_tap_ = 0;
-  tween::Tween pending_reset_;
+  int m_CountOfTap = 0;
+  tween::Tween m_DelayBonusTween;
 };
 
 /// A column of controls in the middle of a canvas of its own. Open one with `WindowHolder`.
@@ -57,16 +57,16 @@ class OpenPuzzleById::AccessWindow final : public TesterWindow {
   AccessWindow(std::string code, Action<const std::string&> on_success, std::string back_scene,
                bool destroy_on_success);
 
-  void CheckValidPassword() { CheckValidPassword(password_input_->text); }
+  void CheckValidPassword() { CheckValidPassword(passwordInput->text); }
   void CheckValidPassword(const std::string& text);
 
   /// With the name of the scene to return to.
   Event<const std::string&> OnSuccses;
 
  private:
-  Ref<InputField> password_input_;
-  std::string code_;
-  bool destroy_on_success_;
+  Ref<InputField> passwordInput;
+  std::string targetValue;
+  bool destroyWindowOnSuccses;
 };
 
 /// Tells how many pictures there are, and opens one by its id.
@@ -79,7 +79,7 @@ class OpenPuzzleById::Hidden final : public TesterWindow {
  private:
   void AddLine(std::string words);
 
-  Ref<InputField> puzzle_id_;
+  Ref<InputField> puzzleId;
 };
 
 }  // namespace Tintaro
