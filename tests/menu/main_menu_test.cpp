@@ -81,6 +81,18 @@ TEST_F(MainMenuTest, TheTesterWindowOpensAPictureByItsId) {
   EXPECT_EQ(AppLoader::CurrentIdPuzzle(), kSmallPicture);
 }
 
+TEST_F(MainMenuTest, TheTesterWindowOpensTheFirstPictureForAnIdThatIsNoNumber) {
+  TapTimes(Find("Header", "Name"), 10);
+  RunFor(1);
+  Enter(kCode);
+  PressControl("Enter");
+  Step();
+  Enter("");
+  PressControl("Go Puzzle By Id");
+  AwaitScene(Klemo::Scenes::Dorla);
+  EXPECT_EQ(AppLoader::CurrentIdPuzzle(), 0);
+}
+
 TEST_F(MainMenuTest, TheLogoLeadsToTheDeveloperMenuWithEveryExtension) {
   Klemo::LocalizationManager::SetLanguage(Klemo::Language::Russian);
   RunFor(0.5f);
