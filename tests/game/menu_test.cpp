@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "audio/audio_toggle.h"
 #include "finger_tutorial/finger.h"
 #include "game/core/app_loader.h"
 #include "game/core/audio_controller.h"
@@ -327,6 +328,30 @@ TEST_F(Menu, TheTabsSlideBackAWhileAfterAScrollUnlessAFilterIsChosenMeanwhile) {
   ColouringMainMenu::FilterClick(FilterImage::All);
   RunFor(7);
   EXPECT_NEAR(row.local_position().x, again, 10);
+}
+
+TEST_F(Menu, PlaysItsTuneOnEveryVisitUnlessThePlayerSilencedTheMusic) {
+  using enum StreamGroup;
+  LaunchToMenu();
+  const std::string tune = AppLoader::globalSettings().mainMenuMusic;
+  const auto playing = [&tune] { return AudioController::IsSoundPlaying(tune, MUSIC); };
+  const auto muted = [] { return AudioController::GetGroup(MUSIC).IsMuted(); };
+  EXPECT_TRUE(playing());
+  OpenPicture(kSmallPicture);
+  EXPECT_FALSE(playing());
+  AudioController::MuteStreams(MUSIC, true, false);  // as a scene of its own may
+  ReenterMenu();
+  EXPECT_FALSE(muted());
+  EXPECT_TRUE(playing());
+
+  Tap(*SceneManager::FindNode("SettingsPlace")->Find("Settings"));
+  RunFor(1);
+  for (const Ref<Audio::AudioToggle>& toggle : SceneManager::FindComponents<Audio::AudioToggle>()) {
+    if (toggle->ToggleType == Audio::AudioToggle::Toggles::Music) Tap(toggle->node());
+  }
+  ASSERT_TRUE(muted());
+  ReenterMenu();
+  EXPECT_TRUE(muted()) << "the player's own choice";
 }
 
 /// The very first visit.
