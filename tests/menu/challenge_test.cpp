@@ -119,5 +119,24 @@ TEST_F(Challenge, ItsRewardIsTakenOnceAllThreeAreFinishedAndANewOneIsDrawn) {
   EXPECT_EQ(BoostersUtil::GetCountOfBooster(Boosters::Lamp), lamps + challenge.currentReward);
 }
 
+TEST_F(Challenge, ItsMarksFlyToTheSuperStarsOnlyTheFirstTime) {
+  LaunchToMenu();
+  EXPECT_EQ(Preferences::GetInt("IsChallengeVideoPlaying"), 1);
+  const auto marks_shown = [] {
+    return std::ranges::count_if(menu().m_Complete, [](const auto& mark) { return mark->active_self(); });
+  };
+  RunFor(1.2f);
+  EXPECT_EQ(marks_shown(), 0) << "none is finished";
+  const MainMenuLoader::Images* stars[] = {&menu().m_RewardFirst, &menu().m_RewardSecond,
+                                           &menu().m_RewardThird};
+  for (int slot = 0; slot < SaveChallenge::kSlots; ++slot) {
+    EXPECT_EQ(stars[slot]->at(slot)->sprite, menu().m_SuperStar) << slot;
+    EXPECT_TRUE(stars[slot]->at(slot)->enabled()) << slot;
+  }
+
+  menu().GenerateChallenge();
+  EXPECT_EQ(marks_shown(), 0) << "no intro the second time";
+}
+
 }  // namespace
 }  // namespace Tintaro
