@@ -35,9 +35,12 @@ class AdsManager {
   static SafeEvent<>& OnRewardedComplete();
   static SafeEvent<>& OnRewardedClosed();
 
-  /// False while the mediation has not started and rewarded adverts are on. A show asked for then would be
-  /// refused as an error, so what a player taps in the first moments after launch is not answered.
-  static bool CanAskForRewarded() { return current() || !IsAdsEnabled(ADS::AdTypeFlags::Rewarded); }
+  /// False while the mediation has not started and rewarded adverts are on, and while a full-screen advert
+  /// shows. A show asked for then would be refused as an error, so what a player taps in the first moments
+  /// after launch, or reaches past an advert, is not answered.
+  static bool CanAskForRewarded() {
+    return !AdsInterop::isFullscreenAdVisible() && (current() || !IsAdsEnabled(ADS::AdTypeFlags::Rewarded));
+  }
   static bool IsAdsEnabled(ADS::AdTypeFlags types);
   /// With rewarded adverts switched off the reward is free, and so always ready.
   static bool IsAdReady(AdKind type);

@@ -129,14 +129,17 @@ TEST_F(AdsTest, BeforeTheMediationStartsEveryCallerStillHearsBack) {
 
 TEST_F(AdsTest, OnlyARewardedAdvertWatchedToItsEndRewards) {
   OpenMenuWithAdverts();
+  EXPECT_TRUE(AdsManager::CanAskForRewarded());
   ASSERT_TRUE(AdsManager::ShowRewardedVideoAd());
   EXPECT_TRUE(AdsInterop::isFullscreenAdVisible());
+  EXPECT_FALSE(AdsManager::CanAskForRewarded());
   EXPECT_TRUE(AdsManager::ShowRewardedVideoAd());  // one is already on screen
   EXPECT_EQ(TakeLogged("Show Rewarded failed: Fullscreen Ad already visible"), 1);
   Step(2);
   CloseCard(1);
   EXPECT_THAT(heard, ElementsAre("rewarded shown", "rewarded closed"));
   EXPECT_FALSE(AdsInterop::isFullscreenAdVisible());
+  EXPECT_TRUE(AdsManager::CanAskForRewarded());
 
   heard.clear();
   RunFor(2);

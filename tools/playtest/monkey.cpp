@@ -1,5 +1,6 @@
 #include "playtest/monkey.h"
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -144,10 +145,12 @@ class Session final : public Object {
         return phone_.Drag(from, to, seconds);
       }
       case Deed::Pinch: {
-        const Vec2 centre = RandomPoint();
         const float width = static_cast<float>(Screen::width());
         const float from = Between(0.1f, 0.6f) * width;
         const float to = Between(0.1f, 0.6f) * width;
+        // Both fingers stay on the screen, as they must on a phone.
+        Vec2 centre = RandomPoint();
+        centre.x = std::clamp(centre.x, std::max(from, to) / 2, width - std::max(from, to) / 2);
         Note(fmt::format("pinch at ({:.0f},{:.0f}) from {:.0f} to {:.0f}", centre.x, centre.y, from, to));
         return phone_.Pinch(centre, from, to, Between(0.2f, 0.6f));
       }
