@@ -284,7 +284,7 @@ TEST_F(Menu, TheTabThatLosesTheChoiceClicksAndTheSwitchTurnsBetweenStartedAndFin
   EXPECT_FALSE(clicked()) << "no tab lost the choice";
 
   Tap(SceneManager::FindComponent<StateMenuButton>()->node());  // one's own pictures
-  EXPECT_TRUE(clicked());
+  EXPECT_EQ(AudioController::StopSound("Button - Click", StreamGroup::FX), 1) << "one tap, one click";
   EXPECT_FALSE(chosen(other));
   Step();
   const Ref<MyFeedButton> feed = SceneManager::FindComponent<MyFeedButton>();
