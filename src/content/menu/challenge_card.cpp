@@ -79,7 +79,7 @@ void AddActions(Node& row, MainMenuLoader& loader) {
   skip.on_click += {&loader, &MainMenuLoader::ShowReward};
   loader.m_SkipButton = skip.node();
 
-  Button& take = ActionButton(row, "Take", "challenge_take", "Take!", {}, kSun);
+  Button& take = ActionButton(row, "Take", "challenge_take", "Collect!", {}, kSun);
   take.node().GetInChildren<Text>()->color = kInk;
   take.on_click += {&loader, &MainMenuLoader::TakeReward};
   loader.m_TakeReward = Hidden(take).node();
