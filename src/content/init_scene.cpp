@@ -11,7 +11,8 @@ void BuildInitScene(Scene& scene) {
 
   MainCamera(scene);
   Node& canvas = ScreenCanvas(scene, "Canvas");
-  Backdrop(canvas);
+  // Plain: the pattern lies among the art that is still being decoded while this shows.
+  Plate(canvas, "Backdrop", theme::kCream);
   auto& brand = Column(SafeArea(canvas), "Brand", theme::kSmallGap);
   Resize(Picture(brand, "Logo", "ui/logo"), kLogoSize);
   Label(brand, "Name", "Tintaro", kNameFont, theme::kViolet);
