@@ -1,10 +1,10 @@
 #include "content/painting/bonus.h"
 
+#include "content/painting/effects.h"
 #include "content/widgets.h"
 #include "game/hud/booster_bonus.h"
 #include "game/hud/rewarded_button_in_static.h"
 #include "platform/motion/skeleton_views.h"
-#include "platform/ui/particle_graphic.h"
 
 namespace content {
 
@@ -45,20 +45,13 @@ Node& AddLane(const PaintingScene& stage) {
 }
 
 ParticleSystem& AddCatchSparkles(Node& lane) {
-  Node& node = Place(Group(lane, "Caught"), kCentre, {}, {});
-  ParticleSystem& sparkles = node.Add<ParticleSystem>();
-  sparkles.sprite = LoadSprite("particles/sparkle");
-  sparkles.colors = {kSun, kWhite, kPink, kTeal};
-  sparkles.bursts = {{.count = 30}};
-  sparkles.duration = 0.2f;
-  sparkles.speed = {280, 600};
-  sparkles.drag = 3;
-  sparkles.lifetime = {0.5f, 0.9f};
-  sparkles.size = {26, 46};
-  sparkles.spin = {-300, 300};
-  sparkles.end_scale = 0.3f;
-  node.Add<ParticleGraphic>();
-  return sparkles;
+  return Pop(lane, "Caught",
+             {.sprite = "particles/sparkle",
+              .colors = {kSun, kWhite, kPink, kTeal},
+              .count = 30,
+              .speed = {280, 600},
+              .size = {26, 46},
+              .end_scale = 0.3f});
 }
 
 void AddCharacter(const PaintingScene& stage) {

@@ -1,5 +1,6 @@
 #include "content/painting/booster_tools.h"
 
+#include "content/painting/effects.h"
 #include "content/widgets.h"
 #include "game/boosters/bomb_controller.h"
 #include "game/boosters/boosters_controller.h"
@@ -87,20 +88,15 @@ ParticleSystem& AddSparks(Node& parent) {
 }
 
 ParticleSystem& AddBlast(Node& parent) {
-  Node& node = Place(Group(parent, "Blast"), kCentre, {}, {});
-  ParticleSystem& blast = node.Add<ParticleSystem>();
-  blast.sprite = LoadSprite("particles/star");
-  blast.colors = {kSun, kCoral, kTeal, kPink, kBlue, kViolet};
-  blast.bursts = {{.count = 36}};
-  blast.duration = 0.2f;
-  blast.speed = {260, 620};
-  blast.drag = 3;
-  blast.lifetime = {0.6f, 1};
-  blast.size = {22, 44};
-  blast.spin = {-400, 400};
-  blast.end_scale = 0.4f;
-  node.Add<ParticleGraphic>();
-  return blast;
+  return Pop(parent, "Blast",
+             {.sprite = "particles/star",
+              .colors = {kSun, kCoral, kTeal, kPink, kBlue, kViolet},
+              .count = 36,
+              .speed = {260, 620},
+              .size = {22, 44},
+              .lifetime = {0.6f, 1},
+              .spin = 400,
+              .end_scale = 0.4f});
 }
 
 BombController& AddBomb(const PaintingScene& stage) {

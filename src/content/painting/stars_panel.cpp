@@ -1,9 +1,8 @@
 #include "content/painting/stars_panel.h"
 
+#include "content/painting/effects.h"
 #include "content/widgets.h"
 #include "game/hud/stars_controller.h"
-#include "platform/graphics/particle_system.h"
-#include "platform/ui/particle_graphic.h"
 
 namespace content {
 
@@ -25,18 +24,13 @@ constexpr float kSlotPitch = 124;
 constexpr float kPanelHiddenMargin = 260;
 
 void AddSparkles(Node& star) {
-  Node& node = Place(Group(star, "Sparkles"), kCentre, {}, {});
-  ParticleSystem& sparkles = node.Add<ParticleSystem>();
-  sparkles.sprite = LoadSprite("particles/sparkle");
-  sparkles.colors = {kSun, kWhite, kPink};
-  sparkles.bursts = {{.count = 18}};
-  sparkles.duration = 0.2f;
-  sparkles.speed = {140, 320};
-  sparkles.drag = 2;
-  sparkles.lifetime = {0.5f, 0.9f};
-  sparkles.size = {16, 30};
-  sparkles.spin = {-300, 300};
-  node.Add<ParticleGraphic>();
+  Pop(star, "Sparkles",
+      {.sprite = "particles/sparkle",
+       .colors = {kSun, kWhite, kPink},
+       .count = 18,
+       .speed = {140, 320},
+       .size = {16, 30},
+       .drag = 2});
 }
 
 void AddStarRow(Node& finish, StarsController& stars) {
