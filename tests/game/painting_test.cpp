@@ -291,19 +291,64 @@ TEST_F(Painting, ARestartIsNotUndoneByASaveThatWasWaiting) {
   EXPECT_TRUE(SavedParts().empty());
 }
 
-TEST_F(Painting, ADamagedRecordCountsAsUnstartedAndABadThumbnailCostsNoParts) {
+TEST_F(Painting, ADamagedRecordCostsOnlyWhatIsDamaged) {
   OpenPicture(kSmallPicture);
   const int parts = PartsLeft();
-  const std::string name = group(0).parts.front()->node().name();
-  const std::pair<std::string, int> records[] = {
-      {"{\"names\": [", 0},
-      {"{\"names\": 3}", 0},
-      {R"({"sprite": 7, "names": [{"partName": "gone"}, {"partName": ")" + name + "\"}]}", 1}};
-  for (const auto& [text, restored] : records) {
-    Preferences::SetString(JsonPartData::Key(kSmallPicture, "Dorla"), text);
+  PaintParts(3);
+  LaunchToMenu();
+  const std::vector<std::string> painted = SavedParts();
+  ASSERT_EQ(painted.size(), 3u);
+  const std::string key = JsonPartData::Key(kSmallPicture, "Dorla");
+  const std::string aside = key + "_Unread";
+  const std::string saved = Preferences::GetString(key);
+  const std::size_t thumbnail = saved.find("\"sprite\":\"") + 10;
+  const std::size_t second_name = saved.find('"' + painted[1] + '"') + 1;
+  ASSERT_LT(thumbnail + 100, saved.find("\"names\""));
+  const auto changed = [&saved](const std::string& from, const std::string& to) {
+    std::string text = saved;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const std::string stray_quote = std::string(saved).insert(thumbnail + 100, "\"");
+
+  struct Case {
+    std::string what;
+    std::string text;
+    int restored;
+    bool set_aside = false;
+  };
+  const Case cases[] = {
+      {"a stray quote in the thumbnail", stray_quote, 3},
+      {"a finished one with a stray quote in the thumbnail",
+       std::string(stray_quote).replace(stray_quote.find("false"), 5, "true"), parts},
+      {"a thumbnail that is no text",
+       R"({"sprite": 7, "names": [{"partName": "gone"}, {"partName": ")" + painted[0] + "\"}]}", 1},
+      {"a name that is a number", changed('"' + painted[1] + '"', "3"), 2},
+      {"a stray quote in a name", std::string(saved).insert(second_name + 1, "\""), 2},
+      {"colours that are no list", changed("\"color\":[", "\"color\":7,\"was\":["), 3},
+      {"cut short in the last part", saved.substr(0, saved.rfind("\"color\"")), 2},
+      {"no list of parts", R"({"names": 3})", 0, true},
+      {"cut short in the thumbnail", saved.substr(0, thumbnail + 100), 0, true},
+      {"no JSON at all", "\x89PNG\r\n", 0, true},
+      {"too large to be a record", std::string(saved).insert(thumbnail, 17 << 20, 'A'), 0, true},
+  };
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.what);
+    Preferences::DeleteKey(aside);
+    Preferences::SetString(key, damaged.text);
+    LaunchToMenu();  // the gallery reads the record first
+    OpenPicture(kSmallPicture);
+    EXPECT_EQ(PartsLeft(), parts - damaged.restored);
+    // What could not be read waits under a key of its own, and the log says so once.
+    EXPECT_EQ(TakeLogged("cannot be read"), damaged.set_aside ? 1 : 0);
+    EXPECT_EQ(Preferences::HasKey(aside), damaged.set_aside);
+    if (damaged.set_aside) {
+      EXPECT_TRUE(Preferences::GetString(aside) == damaged.text);
+    }
+    // Opening the picture saved it again, with a new thumbnail and every part that was read.
+    EXPECT_TRUE(Record(kSmallPicture)->Thumbnail());
     LaunchToMenu();
     OpenPicture(kSmallPicture);
-    EXPECT_EQ(PartsLeft(), parts - restored) << text;
+    EXPECT_EQ(PartsLeft(), parts - damaged.restored);
   }
 }
 

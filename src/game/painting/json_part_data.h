@@ -20,7 +20,8 @@ struct SaveInfo {
 struct JsonPartData {
   /// The key of the record of picture `id` as it is painted in `scene`.
   static std::string Key(int id, const std::string& scene) { return std::to_string(id) + scene; }
-  /// Nothing if there is no record. One that does not parse is logged, and counts as none.
+  /// Nothing if there is no record. A damaged one gives what can still be read of it; one that has nothing to
+  /// give is moved aside to a key of its own, logged, and counts as none.
   static std::optional<JsonPartData> Load(const std::string& key);
   static bool Exists(int id, const std::string& scene) { return Load(Key(id, scene)).has_value(); }
 
