@@ -287,6 +287,8 @@ BannerPosition AdsManager::GetAdPos() {
 
 Vec2 AdsManager::GetBannerSizeInPX() { return bannerView() ? bannerView()->rect().size() : Vec2(0); }
 
+BannerSize AdsManager::bannerSize() { return state().banner_size; }
+
 void AdsManager::HideSmallBanner() { bannerLifecycle()->Hide(); }
 void AdsManager::ShowSmallBanner() { bannerLifecycle()->Show(); }
 void AdsManager::SetBannerPosition(BannerPosition position) {

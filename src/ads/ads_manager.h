@@ -55,6 +55,9 @@ class AdsManager {
   static bool GetBannerVisible();
   static BannerPosition GetAdPos();
   static Vec2 GetBannerSizeInPX();
+  /// The mediation keeps a view for each size; this is the size of the one that shows. Not chosen until the
+  /// mediation starts.
+  static BannerSize bannerSize();
   // These three hold until the end of the scene, or until `RefreshSmallBannerForCurrentScene`.
   static void HideSmallBanner();
   static void ShowSmallBanner();

@@ -1,5 +1,6 @@
 #include "ads/ads_manager.h"
 #include "framework/services/analytics_manager.h"
+#include "host/ads/advert_supply.h"
 #include "host/ads/local_mediation.h"
 #include "host/services/local_attribution.h"
 #include "integrations/analytics/analytics_sink.h"
@@ -78,10 +79,11 @@ TEST_F(Reports, CountAdvertsAndTheirRevenue) {
   Files::Remove(folder() + "/" + host::LocalProductAnalytics::kFile);
   MediationManager& manager = *AdsManager::current();
   const AdError no_fill{AdError::kNoFill, ""};
-  const AdEvents& banner = manager.Banner(BannerSize::Banner).events;
 
+  // Meanwhile one advert of each kind loads. The banner is hidden, so it is counted only once it shows.
   AdsManager::HideSmallBanner();
-  banner.loaded();
+  RunFor(host::AdvertSupply::kLoadSeconds + 0.5f);
+  ASSERT_TRUE(AdsManager::IsAdReady(AdKind::Banner));
   manager.interstitial.loaded();
   manager.interstitial.loaded();
   manager.interstitial.load_failed({1, ""});
@@ -91,18 +93,24 @@ TEST_F(Reports, CountAdvertsAndTheirRevenue) {
   manager.rewarded.load_failed(no_fill);
   manager.rewarded.shown();
   manager.rewarded.closed();
-  AdsManager::OnBannerShown().Invoke();
-  AdsManager::OnBannerShown().Invoke();
-  banner.load_failed(no_fill);
+  AdsManager::ShowSmallBanner();
+  Step(3);  // on the screen, it earns
+  AdsManager::HideSmallBanner();
+  AdsManager::ShowSmallBanner();  // the same load again: not counted
+  Step(3);
+  AdsManager::bannerView()->events.load_failed(no_fill);
 
   SceneManager::FindComponent<Game::Scripts::AppMetrica::AdsAnalytics>()->SetEnabled(false);
   manager.interstitial.load_failed(no_fill);
   manager.rewarded.impression({AdKind::Rewarded, "Net", "", "unit", 500});
 
   EXPECT_THAT(ProductEvents(),
-              ElementsAre(R"(ads_counter {"before_inter":"2"})", R"(ads_counter {"after_inter":"2"})",
-                          R"(ads_counter {"no_fill":"Rewarded"})", R"(ads_counter {"no_reward":"1"})",
-                          R"(ads_counter {"after_reward":"1"})", R"(ads_counter {"show_banner":"1"})",
+              ElementsAre(R"(ads_counter {"before_inter":"3"})", R"(ads_counter {"after_inter":"3"})",
+                          R"(ads_counter {"no_fill":"Rewarded"})", R"(ads_counter {"no_reward":"2"})",
+                          R"(ads_counter {"after_reward":"2"})", R"(ads_counter {"show_banner":"1"})",
+                          R"(ad_revenue {"amount":0.0005,"currency":"USD","network":"Placeholder",)"
+                          R"("unit_id":"main/Banner","unit_name":"main/Banner","ad_type":0,)"
+                          R"("precision":"publisher_defined"})",
                           R"(ads_counter {"no_fill":"Banner"})",
                           R"(ad_revenue {"amount":0.5,"currency":"USD","network":"Net","unit_id":"unit",)"
                           R"("unit_name":"unit","ad_type":4,"precision":"publisher_defined"})"));

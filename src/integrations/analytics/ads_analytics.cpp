@@ -51,7 +51,7 @@ void AdsAnalytics::AdsManager_onCASManagerInitialized(const MediationReport& rep
   AdsManager::onCASManagerInitialized() -= {this, &AdsAnalytics::AdsManager_onCASManagerInitialized};
   _manager = report.manager;
   if (!_manager) return;
-  _adView = _manager->Banner(BannerSize::Banner);
+  _adView = _manager->Banner(AdsManager::bannerSize());
 
   FollowCounters(true);
   Follow(_adView->events.impression, &ReportRevenue<AdRevenue::AdType::Banner>);
