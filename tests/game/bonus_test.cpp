@@ -102,6 +102,16 @@ TEST_F(Bonus, WaitsLongerWhileAGoodShareOfThePictureIsLeft) {
   EXPECT_TRUE(bonus().hopping());
 }
 
+TEST_F(Bonus, AReopenedPictureWaitsByWhatIsLeftOfIt) {
+  OpenPicture(kSmallPicture);
+  PaintParts(PartsLeft() * 4 / 10 + 1);
+  OpenPicture(kSmallPicture);
+  RunFor(20);
+  EXPECT_FALSE(bonus().hopping());
+  RunFor(6);
+  EXPECT_TRUE(bonus().hopping());
+}
+
 TEST_F(Bonus, CarriesNoKindTwiceInARowAndWithoutAColourOnlyTheBombOrTheBrush) {
   OpenPicture(kSmallPicture);
   Boosters previous = bonus().carried();

@@ -24,7 +24,8 @@ const std::string& JumpSound() { return AppLoader::globalSettings().jumpGiftBoos
 }  // namespace
 
 void BoosterBonus::OnActive() {
-  Tintaro::OnLoadPuzzle() += {this, &BoosterBonus::InitBoosterBonus};
+  // Once the saved parts are back: the first wait depends on how much of the picture is left.
+  Tintaro::OnLoaded() += {this, &BoosterBonus::InitBoosterBonus};
   Tintaro::OnComplete() += {this, &BoosterBonus::CompleteGame};
   BillingManagerMenu::BillingManagesActive() += {this, &BoosterBonus::BillingManagerActiveHandler};
 }
@@ -40,7 +41,7 @@ void BoosterBonus::OnFirstFrame() {
 }
 
 void BoosterBonus::OnInactive() {
-  Tintaro::OnLoadPuzzle() -= {this, &BoosterBonus::InitBoosterBonus};
+  Tintaro::OnLoaded() -= {this, &BoosterBonus::InitBoosterBonus};
   Tintaro::OnComplete() -= {this, &BoosterBonus::CompleteGame};
   BillingManagerMenu::BillingManagesActive() -= {this, &BoosterBonus::BillingManagerActiveHandler};
   m_MoveSequence.Kill();
