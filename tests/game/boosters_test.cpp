@@ -164,10 +164,21 @@ TEST_F(Boosters, FinishingThePictureUnderABombEndsItAndItsFuse) {
   Step();
   EXPECT_FALSE(Find<BombController>()->node().active_self());
   EXPECT_FALSE(FuseBurns());
-  EXPECT_TRUE(camera().controlCamera);
+  EXPECT_FALSE(camera().controlCamera) << "a finished picture can be pinched";
   EXPECT_EQ(stops->size(), 2u);
   RunFor(3);
   EXPECT_EQ(stops->size(), 2u);
+}
+
+TEST_F(Boosters, ABlastThatFinishesThePictureLeavesItsCameraStill) {
+  PaintParts(PartsLeft() - 1);
+  const Ref<BombController> bomb = Find<BombController>();
+  buttons().BombButton();
+  const Vec2 last = PlaceOf(*puzzle().FirstUnfinishedGroup()->parts.front());
+  Drag(last + Vec2(40, 40), last, 0.5f);
+  ASSERT_TRUE(RunUntil([&] { return !bomb->node().active_self(); }, 4));
+  EXPECT_EQ(PartsLeft(), 0);
+  EXPECT_FALSE(camera().controlCamera);
 }
 
 TEST_F(Boosters, TheLampPointsAtTheFirstPartOfTheSelectedColourOnly) {

@@ -81,11 +81,12 @@ void BombController::Explode() {
 }
 
 void BombController::Blast() {
+  // Before the paint: should the blast finish the picture, its completion keeps the camera still.
+  SetControl(true);
   for (const Ref<SublayerPart>& shape : std::exchange(m_PuzzleParts, {})) {
     if (shape) shape->puzzlePart->PaintPart();
   }
   m_BombViewRect->SetActive(false);
-  SetControl(true);
   node().SetActive(false);
   node().SetPosition(Vec3(0, 0, m_ZIndex));
 }
@@ -107,7 +108,6 @@ void BombController::Complete(int) {
   Tintaro::StopUsingBooster(Boosters::Bomb);
   // A bomb that will never go off has no business on the finished picture.
   m_BombViewRect->SetActive(false);
-  SetControl(true);
   node().SetActive(false);
 }
 
