@@ -52,14 +52,17 @@ TEST_F(Tutorial, TeachesOneColourAtATimeAndThenTheLamp) {
     EXPECT_FALSE(Preferences::HasKey(fmt::format("CompleteGrade{}", grade))) << grade;
   }
 
-  // The replay is taught once; after the one that the child asked for, the finger shows the way on.
+  // Every replay ends with the finger on the replay button, the one the child asked for too.
+  const Vec2 replay = CentreOf(*SceneManager::FindNode("Replay"));
   RunFor(0.3f);
+  ASSERT_TRUE(finger());
+  EXPECT_LT(glm::distance(finger()->screen_position(), replay), 12);
   Tap(finger()->screen_position());
   ASSERT_TRUE(RunUntil([] { return state() == 14; }, 1));
   ASSERT_TRUE(RunUntil([] { return state() == 13; }, 30));
   RunFor(0.3f);
   ASSERT_TRUE(finger());
-  EXPECT_LT(glm::distance(finger()->screen_position(), CentreOf(*SceneManager::FindNode("Home"))), 12);
+  EXPECT_LT(glm::distance(finger()->screen_position(), replay), 12);
 }
 
 TEST_F(Tutorial, TheFingerLandsOnItsPartAndKeepsItsSizeAtAnyZoom) {

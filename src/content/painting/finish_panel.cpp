@@ -63,7 +63,7 @@ void AddNextPictures(const PaintingScene& stage, HorizontalLayoutGroup& bottom, 
 
 }  // namespace
 
-FinishButtons AddFinishPanel(const PaintingScene& stage, Action<> leave) {
+Node& AddFinishPanel(const PaintingScene& stage, Action<> leave) {
   AddConfetti(stage.finish);
 
   // It wipes the painting, so it stands well away from the buttons that a child presses next.
@@ -86,7 +86,7 @@ FinishButtons AddFinishPanel(const PaintingScene& stage, Action<> leave) {
   } else {
     AddNextPictures(stage, bottom, home.node());
   }
-  return {replay.node(), home.node()};
+  return replay.node();
 }
 
 }  // namespace content

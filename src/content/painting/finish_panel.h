@@ -4,13 +4,7 @@
 
 namespace content {
 
-/// The buttons under a finished picture.
-struct FinishButtons {
-  Node& replay;
-  Node& home;
-};
-
-/// What stands around a finished picture.
-FinishButtons AddFinishPanel(const PaintingScene& stage, Action<> leave);
+/// What stands around a finished picture. Returns the replay button.
+Node& AddFinishPanel(const PaintingScene& stage, Action<> leave);
 
 }  // namespace content

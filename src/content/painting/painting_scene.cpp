@@ -66,12 +66,11 @@ Action<> AddWayOut(const PaintingScene& stage) {
   return {&way_out, &AppLoaderChangeScene::Action};
 }
 
-void AddTeacher(const PaintingScene& stage, Node& probe, Node& colours, const FinishButtons& finish) {
+void AddTeacher(const PaintingScene& stage, Node& probe, Node& colours, Node& replay) {
   TutorialGameManager& teacher = stage.logic.Add<TutorialGameManager>();
   teacher.m_LampButton = Hidden(*stage.buttons.m_TooltipButton);
   teacher.m_RescaleButton = stage.buttons.m_RescaleButton;
-  teacher.m_VideoPlayButton = finish.replay;
-  teacher.m_HomeButton = finish.home;
+  teacher.m_VideoPlayButton = replay;
   teacher.m_Container = colours;
   teacher.m_PointController = probe;
 }
@@ -84,7 +83,7 @@ void Build(Scene& scene, bool is_tutorial) {
   AddBoosterTools(stage);
   Node& probe = AddProbe(scene);
   Node& colours = AddPalette(stage);
-  const FinishButtons finish = AddFinishPanel(stage, leave);
+  Node& replay = AddFinishPanel(stage, leave);
   AddStars(stage);
   if (!is_tutorial) {
     AddBonus(stage);
@@ -92,7 +91,7 @@ void Build(Scene& scene, bool is_tutorial) {
   }
   stage.logic.Add<CottonSound>();
   stage.logic.Add<AnalyticGame>();
-  if (is_tutorial) AddTeacher(stage, probe, colours, finish);
+  if (is_tutorial) AddTeacher(stage, probe, colours, replay);
 }
 
 }  // namespace

@@ -104,15 +104,6 @@ void TutorialGameManager::LampUse(PuzzlePart&) {
   Enter(kLastPaint);
 }
 
-void TutorialGameManager::CompletePainted() {
-  const bool asked_for = m_CurState == kReplaying;
-  Store(kReplay);
-  if (!asked_for) return TutorialStateController();
-  // The replay button is learnt: pointing at it again would have the child replay for ever.
-  m_Finger.reset();
-  if (m_HomeButton) PointAt(*m_HomeButton);
-}
-
 void TutorialGameManager::Store(int state) {
   pending_.Kill();
   m_CurState = state;

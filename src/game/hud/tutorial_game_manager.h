@@ -18,8 +18,6 @@ class TutorialGameManager final : public Component {
 
   Ref<Node> m_LampButton;
   Ref<Node> m_VideoPlayButton;
-  /// Where the finger points once the child has watched a replay of their own: the way on.
-  Ref<Node> m_HomeButton;
   Ref<Node> m_RescaleButton;
   /// Holds the palette's buttons.
   Ref<Node> m_Container;
@@ -54,7 +52,8 @@ class TutorialGameManager final : public Component {
   void ChangeColor(ColouringPartMassive&);
   void PaintedPart(PuzzlePart&);
   void LampUse(PuzzlePart&);
-  void CompletePainted();
+  /// Every replay, asked for or not, ends with the finger on the replay button.
+  void CompletePainted() { Enter(kReplay); }
   void BackToMenu() { Enter(kReplaying); }
 
   void Store(int state);
