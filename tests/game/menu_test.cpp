@@ -299,10 +299,13 @@ TEST_F(Menu, TheTabThatLosesTheChoiceClicksAndTheSwitchTurnsBetweenStartedAndFin
               finished ? settings.inProgressUnActiveColor : settings.inProgressActiveColor);
   };
   side(MyFeedButtonState::InProgress);
+  const auto told = std::make_shared<int>();  // that the finished pictures are asked for
+  ColouringMainMenu::onCompletedClick() += {this, [told] { ++*told; }};
   for (const MyFeedButtonState next : {MyFeedButtonState::Completed, MyFeedButtonState::InProgress}) {
     Tap(feed->node());
     side(next);
     EXPECT_TRUE(clicked());
+    EXPECT_EQ(*told, 1) << "after the turn to " << static_cast<int>(next);
   }
 }
 

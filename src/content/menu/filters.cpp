@@ -117,6 +117,15 @@ Node& AddFeedSwitch(Node& page) {
   feed.m_CompletedButton = LoadSprite("menu/switch_right");
   feed.m_InProgressText = AddSwitchSide(track, kLeft, FilterImage::InProgress, "menu_started", "Started");
   feed.m_CompletedText = AddSwitchSide(track, kRight, FilterImage::Completed, "menu_finished", "Finished");
+
+  // Tells the gallery when a tap turns the switch to the finished pictures. Added after the switch, it hears
+  // the tap once the switch has turned; it keeps the switch's look.
+  Button& turned = track.node().Add<Button>();
+  turned.pressed_scale = 1;
+  turned.pressed_tint = kWhite;
+  turned.on_click += {&feed, [&feed] {
+                        if (feed.m_State == MyFeedButtonState::Completed) ColouringMainMenu::Completed();
+                      }};
   return track.node();
 }
 
