@@ -10,6 +10,7 @@
 #include "framework/runtime/utils.h"
 #include "framework/settings/klemo_settings.h"
 #include "platform/core/static.h"
+#include "platform/ports/bundle_cache.h"
 #include "platform/ports/device.h"
 #include "platform/ports/preferences.h"
 
@@ -33,6 +34,11 @@ LoadManifestBundle& LoadManifestBundle::OnComplete(ManifestCallback callback) {
   return *this;
 }
 
+LoadManifestBundle& LoadManifestBundle::FallBackTo(std::uint32_t version) {
+  fallback_ = Hash128::FromVersion(version);
+  return *this;
+}
+
 SharedManifest LoadManifestBundle::ManifestIn(AssetBundle& bundle) {
   SharedManifest manifest = bundle.Load<BundleManifest>("AssetBundleManifest");
   if (!manifest) KlemoDebug::AssetBundles.Warning("The bundle {} holds no manifest", bundle.name());
@@ -40,9 +46,17 @@ SharedManifest LoadManifestBundle::ManifestIn(AssetBundle& bundle) {
 }
 
 void LoadManifestBundle::OnBundleLoadDone(SharedBundle bundle) {
+  if (!bundle && fallback_) bundle = OpenFallback();
   const SharedManifest manifest = bundle ? ManifestIn(*bundle) : nullptr;
   if (bundle) NextFrameCall::Add({kUnowned, [bundle] { bundle->Unload(false); }});
   std::exchange(OnLoadDone, {})(manifest);
+}
+
+SharedBundle LoadManifestBundle::OpenFallback() const {
+  SharedBundle cached = BundleCache::Open(bundle_url(), *fallback_);
+  if (cached)
+    KlemoDebug::AssetBundles.Warning("No new manifest has come, so the one in the cache stays in use");
+  return cached;
 }
 
 namespace MainManifest {
@@ -65,18 +79,45 @@ void BufferManifest(SharedManifest manifest) {
   state().loader = nullptr;
 }
 
-/// The version to ask the cache for. One that it does not hold makes the manifest come from the server.
-std::uint32_t ChooseCacheVersion(bool force) {
+/// Whether the manifest is to be fetched anew from the server, rather than taken from the cache.
+bool IsCheckDue(bool force) {
   const int days = BundlesManager::settings()->update_manifest_delay;
   const bool due =
       GetState() == State::Empty && (days <= 0 || Utils::HasTimePassed(timeCheckManifestPref, days, true));
-  int counter = Preferences::GetInt(lastManifestCachePref);
-  if (Device::online() && (force || due)) {
-    counter = counter % kCacheVersions + 1;
-    Preferences::SetInt(lastManifestCachePref, counter);
-    if (days > 0) Utils::SetCurrentTimeToPref(timeCheckManifestPref);
+  return Device::online() && (force || due);
+}
+
+/// The version in the cache of a turn of the counter. One that the cache does not hold makes the manifest
+/// come from the server.
+std::uint32_t VersionOf(int turn) {
+  return KlemoSettings::settings().global_assets_version() * static_cast<std::uint32_t>(turn + 1);
+}
+
+bool IsCached(int turn) {
+  return BundleCache::IsCached(LoadManifestBundle::GetMainManifestURL(),
+                               Hash128::FromVersion(VersionOf(turn)));
+}
+
+void MoveCounterTo(int turn) {
+  Preferences::SetInt(lastManifestCachePref, turn);
+  if (BundlesManager::settings()->update_manifest_delay > 0)
+    Utils::SetCurrentTimeToPref(timeCheckManifestPref);
+}
+
+/// Asks the cache for the version of the counter's turn; or, when a check is due, for that of the next turn,
+/// which moves the counter on once it has come. Until then the manifest that was there stays in use, and a
+/// check that fails is made again at the next start.
+void ChooseVersion(LoadManifestBundle& loader, bool force) {
+  const int turn = Preferences::GetInt(lastManifestCachePref);
+  if (!IsCheckDue(force)) {
+    loader.SetVersion(VersionOf(turn));
+    return;
   }
-  return KlemoSettings::settings().global_assets_version() * static_cast<std::uint32_t>(counter + 1);
+  const int next_turn = turn % kCacheVersions + 1;
+  loader.FallBackTo(VersionOf(turn)).SetVersion(VersionOf(next_turn));
+  loader.OnComplete({kUnowned, [next_turn](const SharedManifest& manifest) {
+                       if (manifest && IsCached(next_turn)) MoveCounterTo(next_turn);
+                     }});
 }
 
 std::optional<Language> LanguageOfBundle(std::string_view name, std::size_t postfix_length) {
@@ -105,7 +146,7 @@ std::shared_ptr<ILoadable> GetManifest(ManifestCallback result_call, bool force_
   }
 
   const auto loader = std::make_shared<LoadManifestBundle>();
-  loader->SetVersion(ChooseCacheVersion(force_up_version));
+  ChooseVersion(*loader, force_up_version);
   loader->SetWaitNetworkReachable(BundlesManager::settings()->wait_network_for_sounds);
   loader->OnComplete(&BufferManifest).OnComplete(std::move(result_call));
   state().manifest_state = State::Empty;

@@ -24,6 +24,8 @@ class LoadManifestBundle final : public LoadAssetBundle {
   explicit LoadManifestBundle(std::string address = GetMainManifestURL());
 
   LoadManifestBundle& OnComplete(ManifestCallback callback);
+  /// If the download fails, the manifest that the cache holds at `version` is handed over instead.
+  LoadManifestBundle& FallBackTo(std::uint32_t version);
 
   /// The manifest in a bundle that has opened; null, with a warning, if it holds none or a malformed one.
   static SharedManifest ManifestIn(AssetBundle& bundle);
@@ -32,10 +34,13 @@ class LoadManifestBundle final : public LoadAssetBundle {
 
  private:
   void OnBundleLoadDone(SharedBundle bundle);
+  SharedBundle OpenFallback() const;
+
+  std::optional<Hash128> fallback_;
 };
 
 /// The list of every bundle on the storage, with its version. It is loaded once in a run, and fetched anew
-/// from the server every few days.
+/// from the server every few days; until a new one has come, the one in the cache stays in use.
 namespace MainManifest {
 
 enum class State : std::uint8_t { Empty, Unloaded, Loaded, NotFound };

@@ -5,7 +5,6 @@
 #include "framework/localization/language_picker.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/settings/klemo_settings.h"
-#include "platform/core/files.h"
 #include "platform/graphics/sprite.h"
 #include "platform/ports/bundle_cache.h"
 #include "platform/ports/preferences.h"
@@ -31,10 +30,7 @@ bool Speaks(Language language) {
 class StorageTest : public BundleTest {
  protected:
   void UseServer() {
-    const std::string folder = facts().streaming_folder() + "/AndroidBundles/";
-    for (const std::string& name : Files::List(folder)) {
-      server.Serve("/AndroidBundles/" + name, Reply::Ok(*Files::Read(folder + name)));
-    }
+    server.ServeFiles("/AndroidBundles/", facts().streaming_folder() + "/AndroidBundles");
     Configure("ProjectSettings", fmt::format(R"({{"global_bundle_storage_path": "{}"}})", server.Url()));
   }
 
@@ -165,6 +161,33 @@ TEST_F(StorageTest, TheManifestIsFetchedAnewOnlyAfterItsPeriod) {
   EXPECT_EQ(server.requests(kManifest), 3);
   const std::uint32_t version = KlemoSettings::settings().global_assets_version();
   EXPECT_TRUE(BundleCache::IsCached(kManifest, Hash128::FromVersion(version * 2)));
+}
+
+TEST_F(StorageTest, ADueCheckWhileTheServerIsAwayKeepsWhatIsCachedAndIsMadeAgain) {
+  UseServer();
+  OpenMenu();
+  const auto picture = std::make_shared<ManagedBundle>(PathInfo("dorla0", false));
+  picture->LoadAsync();
+  ASSERT_TRUE(RunUntil([&] { return picture->isLoaded(); }));
+  const int turn = Preferences::GetInt(MainManifest::lastManifestCachePref);
+
+  for (const char* path : {kManifest, "/AndroidBundles/dorla0"}) server.Serve(path, Reply::Status(503));
+  Skip(std::chrono::days(8));
+  for (int launch = 0; launch < 2; ++launch) {
+    OpenMenu();
+    EXPECT_EQ(MainManifest::GetState(), MainManifest::State::Loaded);
+    EXPECT_EQ(Preferences::GetInt(MainManifest::lastManifestCachePref), turn);
+    const auto again = std::make_shared<ManagedBundle>(PathInfo("dorla0", false));
+    again->LoadAsync();
+    EXPECT_TRUE(RunUntil([&] { return again->isLoaded(); }));
+    EXPECT_EQ(TakeLogged("Load error"), 1);
+  }
+  EXPECT_EQ(server.requests(kManifest), 1 + 2);
+
+  UseServer();
+  OpenMenu();
+  EXPECT_EQ(server.requests(kManifest), 1 + 2 + 1);
+  EXPECT_EQ(Preferences::GetInt(MainManifest::lastManifestCachePref), turn + 1);
 }
 
 TEST_F(StorageTest, TheUpdateButtonFetchesWhatHasChanged) {

@@ -3,11 +3,14 @@
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <sys/socket.h>
 
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+
+#include "platform/core/files.h"
 
 namespace support {
 namespace {
@@ -17,6 +20,8 @@ constexpr const char* kContentType = "application/octet-stream";
 constexpr long kValiditySeconds = 60 * 60;
 /// Each stalled reply holds one.
 constexpr int kThreads = 16;
+constexpr std::size_t kEndlessBytes = std::size_t{1} << 30;
+constexpr std::size_t kEndlessChunkBytes = 64 << 10;
 
 /// A new key, and a certificate for the loopback address that it has signed itself.
 class Identity {
@@ -88,7 +93,10 @@ class HttpsServer::Listener {
     while (!server_.is_running()) std::this_thread::yield();  // or `stop` would be missed
   }
 
-  ~Listener() {
+  ~Listener() { Stop(); }
+
+  void Stop() {
+    if (!thread_.joinable()) return;
     With([](Shared& shared) { shared.closing = true; });
     server_.stop();
     thread_.join();
@@ -116,7 +124,21 @@ class HttpsServer::Listener {
 
     response.status = reply.code;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
-    if (reply.delivery == Reply::Delivery::Whole) return response.set_content(reply.body, kContentType);
+    switch (reply.delivery) {
+      case Reply::Delivery::Whole:
+        return response.set_content(reply.body, kContentType);
+      case Reply::Delivery::Hangup:
+        shutdown(SSL_get_fd(request.ssl), SHUT_RDWR);
+        return;
+      case Reply::Delivery::Endless:
+        return response.set_content_provider(kEndlessBytes, kContentType, [](auto, auto left, auto& sink) {
+          static const std::string zeros(kEndlessChunkBytes, '\0');
+          return sink.write(zeros.data(), std::min(left, zeros.size()));
+        });
+      case Reply::Delivery::CutShort:
+      case Reply::Delivery::Stall:
+        break;
+    }
     response.set_content_provider(reply.body.size(), kContentType,
                                   [this, reply, releases = shared_.releases](auto, auto, auto& sink) {
                                     return SendInHalves(reply, releases, sink);
@@ -162,6 +184,14 @@ void HttpsServer::Serve(const std::string& path, Reply reply) {
 void HttpsServer::ServeOnce(const std::string& path, Reply reply) {
   listener_->With([&](auto& shared) { shared.routes[path].queued.push_back(std::move(reply)); });
 }
+
+void HttpsServer::ServeFiles(const std::string& path, const std::string& folder) {
+  for (const std::string& name : platform::Files::List(folder)) {
+    Serve(path + name, Reply::Ok(platform::Files::Read(folder + "/" + name).value()));
+  }
+}
+
+void HttpsServer::Stop() { listener_->Stop(); }
 
 void HttpsServer::Release() {
   listener_->With([](auto& shared) { ++shared.releases; });

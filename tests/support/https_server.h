@@ -10,7 +10,7 @@ namespace support {
 
 /// What the server does with a request.
 struct Reply {
-  enum class Delivery { Whole, CutShort, Stall };
+  enum class Delivery { Whole, CutShort, Stall, Hangup, Endless };
 
   static Reply Ok(std::string body) { return {200, std::move(body)}; }
   static Reply Status(int code, std::string body = {}) { return {code, std::move(body)}; }
@@ -19,6 +19,15 @@ struct Reply {
   static Reply CutShort(std::string body) { return {200, std::move(body), {}, Delivery::CutShort}; }
   /// Announces all of `body`, sends half of it and falls silent until `HttpsServer::Release`.
   static Reply Stall(std::string body) { return {200, std::move(body), {}, Delivery::Stall}; }
+  /// Closes the connection without a word.
+  static Reply Hangup() { return {200, {}, {}, Delivery::Hangup}; }
+  /// Announces a gigabyte, and sends it until the client hangs up.
+  static Reply Endless() { return {200, {}, {}, Delivery::Endless}; }
+
+  Reply&& With(std::string header, std::string value) && {
+    headers[std::move(header)] = std::move(value);
+    return std::move(*this);
+  }
 
   int code = 200;
   std::string body;
@@ -43,8 +52,12 @@ class HttpsServer {
   void Serve(const std::string& path, Reply reply);
   /// Answers one request for `path` with `reply`, ahead of what `Serve` set. Several are used in order.
   void ServeOnce(const std::string& path, Reply reply);
+  /// Serves each file of `folder` at `path` followed by its name.
+  void ServeFiles(const std::string& path, const std::string& folder);
   /// Lets the replies that have stalled so far run to their end.
   void Release();
+  /// Stops listening, so that every later request is refused.
+  void Stop();
 
   int requests() const;
   int requests(const std::string& path) const;
