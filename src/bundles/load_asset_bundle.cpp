@@ -129,6 +129,11 @@ LoadAssetBundle& LoadAssetBundle::AllowRestartAfterError(int attempts) {
   return *this;
 }
 
+LoadAssetBundle& LoadAssetBundle::MustHold(std::string asset, std::function<bool(AssetBundle&)> holds) {
+  options_.requirement = Requirement{std::move(asset), std::move(holds)};
+  return *this;
+}
+
 LoadAssetBundle& LoadAssetBundle::ClearAllCachedVersions() {
   BundleCache::ClearAllVersions(bundle_url());
   return *this;
@@ -287,11 +292,13 @@ LoadAssetBundle::Next LoadAssetBundle::OnNotFound(const BundleRequest& request) 
   return Next::WaitForUpdate;
 }
 
+// The cache never holds a part of a bundle, so the versions that it does hold stay: they may be all that the
+// player has while the server is away.
 LoadAssetBundle::Next LoadAssetBundle::OnCutShort(const BundleRequest& request) {
   Report("Not fully downloaded");
   kLog.Log("Bundle was loaded not fully: {}:{}/{}", request.url(), request.downloaded_bytes(),
            content_length);
-  ClearAllCachedVersions();
+  if (attempts_left_ <= 0) kLog.Error("Load error: Not fully downloaded. URL: {}", bundle_url());
   return SpendAttempt() ? Next::RequestAtOnce : Next::End;
 }
 
@@ -299,12 +306,25 @@ LoadAssetBundle::Next LoadAssetBundle::OnDownloaded(const BundleRequest& request
   kLog.Log("Complete: {} Cached: {}", request.url(), cached_version_);
   if (request.cut_short()) return OnCutShort(request);
   if (!request.bundle()) return OnError(fmt::format("Bundle is Null|Code:{}", request.response_code()));
+  const auto& requirement = options_.requirement;
+  if (requirement && !requirement->holds(*request.bundle())) return OnIncomplete(request);
   if (!cached_version_) {
     Report("Done");
     PathInfo::ClearOtherCachedVersions(bundle_url(), requested_hash_);
   }
   BreakLoad(request.bundle());
   return Next::End;
+}
+
+LoadAssetBundle::Next LoadAssetBundle::OnIncomplete(const BundleRequest& request) {
+  const std::string& asset = options_.requirement->asset;
+  BundleCache::ClearVersion(bundle_url(), requested_hash_);  // a download enters the cache as it comes
+  if (!request.from_cache())
+    return OnError(fmt::format("Bundle lacks {}|Code:{}", asset, request.response_code()));
+  kLog.Warning("The cached bundle {} lacks {}, so it is dropped and downloaded again",
+               BundleNameOf(bundle_url()), asset);
+  cached_version_ = false;
+  return Next::RequestAtOnce;
 }
 
 LoadAssetBundle::Next LoadAssetBundle::OnError(const std::string& message) {

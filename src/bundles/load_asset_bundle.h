@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,9 @@ class LoadAssetBundle : public LoadableObject {
   LoadAssetBundle& AllowUpdateApp(bool allowed);
   LoadAssetBundle& AllowRestartAfterError(bool allowed);
   LoadAssetBundle& AllowRestartAfterError(int attempts);
+  /// What a bundle must hold to be delivered, such as `asset`. One from the cache that lacks it is dropped
+  /// and downloaded again; a download that lacks it has failed.
+  LoadAssetBundle& MustHold(std::string asset, std::function<bool(AssetBundle&)> holds);
   LoadAssetBundle& ClearAllCachedVersions();
   /// These two abandon any work, and make it ready to be started again.
   LoadAssetBundle& SetURL(std::string url);
@@ -71,8 +75,13 @@ class LoadAssetBundle : public LoadableObject {
   Routine GetInstruction() override;
 
  private:
+  struct Requirement {
+    std::string asset;
+    std::function<bool(AssetBundle&)> holds;
+  };
   struct Options {
     Hash128 hash;
+    std::optional<Requirement> requirement;
     bool allow_wait_connection = true;
     bool allow_update_app_dialogue = true;
     int allowed_attempts = kDefaultAttempts;
@@ -91,6 +100,7 @@ class LoadAssetBundle : public LoadableObject {
   Next OnNotFound(const BundleRequest& request);
   Next OnCutShort(const BundleRequest& request);
   Next OnDownloaded(const BundleRequest& request);
+  Next OnIncomplete(const BundleRequest& request);
   Next OnError(const std::string& message);
   bool IsBreakOnError(std::string error_message);
   /// Ends the load, and returns false, if there is none left.

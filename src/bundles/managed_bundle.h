@@ -40,6 +40,14 @@ class ManagedBundle final : public Object,
   /// Runs after every load that succeeds.
   ManagedBundle& OnEachLoad(BundleCallback callback);
   ManagedBundle& OnComplete(BundleCallback callback) { return OnNextLoad(std::move(callback)); }
+  /// Takes from now on only a bundle that holds the asset `asset_name` of type `T`.
+  template <class T>
+  ManagedBundle& MustHold(const std::string& asset_name) {
+    PrepareLoader().MustHold(asset_name, [asset_name](AssetBundle& bundle) {
+      return static_cast<bool>(bundle.Load<T>(asset_name));
+    });
+    return *this;
+  }
   ManagedBundle& Unsubscripted(const BundleCallback& callback) { return UnsubscribeNextLoad(callback); }
 
   // Settings of the coming load.

@@ -105,16 +105,20 @@ TEST_F(DownloadTest, AServerErrorIsTriedAgainAndReportedOnce) {
   EXPECT_EQ(TakeLogged("Load error"), 4 + 4 + 1);
 }
 
-TEST_F(DownloadTest, ACutConnectionCountsAsAnAttempt) {
+TEST_F(DownloadTest, ACutConnectionCountsAsAnAttemptAndLeavesTheCacheAsItWas) {
+  server.Serve(kPath, Reply::Ok(Archive("old")));
+  ASSERT_EQ(Fetch(), "old");
   server.Serve(kPath, Reply::CutShort(Archive("half")));
-  EXPECT_EQ(Fetch(), "failed");
-  EXPECT_EQ(server.requests(), 4);
+  EXPECT_EQ(Fetch(2), "failed");
+  EXPECT_EQ(server.requests(), 1 + 4);
   EXPECT_EQ(std::ranges::count(reports, "Not fully downloaded"), 4);
-  EXPECT_FALSE(IsCached(1));
+  EXPECT_EQ(TakeLogged("Load error: Not fully downloaded"), 1);
+  EXPECT_FALSE(IsCached(2));
+  EXPECT_TRUE(IsCached(1));
 
   server.ServeOnce(kPath, Reply::CutShort(Archive("whole")));
   server.Serve(kPath, Reply::Ok(Archive("whole")));
-  Prepare().LoadAsync();
+  Prepare(2).LoadAsync();
   EXPECT_EQ(Await(1), "whole");
 }
 

@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "framework/localization/localization_manager.h"
 #include "framework/runtime/coroutine_handler.h"
 #include "framework/runtime/delayed_call_handler.h"
 #include "framework/runtime/random_utils.h"
+#include "framework/ui/warning_panel.h"
 #include "game/core/asset_bundle_loader.h"
 #include "game/core/hub.h"
 #include "game/core/scene_loader.h"
@@ -39,8 +41,20 @@ std::shared_ptr<ManagedBundle> WantForNextScene(const std::string& bundle_name) 
   return bundle;
 }
 
+/// The picture's bundle has not come: the player goes back to `fail_scene`, if there is one, and is told.
+void GiveUpPicture(const std::string& name, const std::string& fail_scene) {
+  Log::Error("The picture {} could not be loaded", name);
+  if (!fail_scene.empty() && SceneLoader::IsLoadingLevel()) SceneLoader::SetTargetScene(fail_scene);
+  WarningPanel::ShowNoConnection(false, true)
+      .SetTitle(LocalizationManager::GetString("no_internet_title", "No connection"))
+      .SetMessage(
+          LocalizationManager::GetString("no_internet_advice", "Ask a grown-up to check the internet."))
+      .OnAccept()
+      .OnFadeClick();
+}
+
 /// Returns false if there is no such picture.
-bool RequestPicture() {
+bool RequestPicture(const std::string& fail_scene) {
   State& state = TheState();
   if (state.m_PuzzleId < 0) {
     state.m_PuzzleId = LoadRandomPuzzle(state.m_SceneName);
@@ -54,11 +68,12 @@ bool RequestPicture() {
   state.m_CurrentBundle = AssetBundleLoader::GetBundle(name);
   if (!state.m_CurrentBundle) return false;
 
-  // A download that failed keeps its callback, and may succeed when another picture is wanted.
-  const Action<Ref<const Template>> deliver = {kUnowned, [bundle = state.m_CurrentBundle.get()](auto asset) {
-                                                 if (TheState().m_CurrentBundle.get() == bundle)
-                                                   LoadedAsset(asset);
-                                               }};
+  // What comes for a picture that is no longer wanted is let go.
+  const Action<Ref<const Template>> deliver = {
+      kUnowned, [bundle = state.m_CurrentBundle.get(), name, fail_scene](Ref<const Template> asset) {
+        if (TheState().m_CurrentBundle.get() != bundle) return;
+        asset ? LoadedAsset(asset) : GiveUpPicture(name, fail_scene);
+      }};
   AssetBundleLoader::GetAssetForNextScene<Template>(*state.m_CurrentBundle, name, deliver);
   return true;
 }
@@ -77,7 +92,8 @@ class PuzzleLoadable final : public ILoadable, public std::enable_shared_from_th
 
  private:
   static Routine Work(std::shared_ptr<PuzzleLoadable> self) {
-    if (!RequestPicture() && !self->failScene.empty()) SceneLoader::SetTargetScene(self->failScene);
+    if (!RequestPicture(self->failScene) && !self->failScene.empty())
+      SceneLoader::SetTargetScene(self->failScene);
     self->done_ = true;
     co_yield WaitRealSeconds(0);
   }

@@ -23,15 +23,17 @@ int countOfPuzzles();
 /// that "dorla1" never finds "dorla10". Null if there is none.
 std::shared_ptr<AssetBundles::ManagedBundle> GetBundle(const std::string& bundleName);
 
-/// Calls back at once if the bundle is held. Otherwise the next transition loads it first.
+/// Calls back at once if the bundle is held. Otherwise the next transition loads it first. The callback gets
+/// nothing if the bundle does not load, or lacks the asset.
 template <class T>
 void GetAssetForNextScene(AssetBundles::ManagedBundle& bundle, const std::string& assetName,
                           Action<Asset<T>> result) {
-  const Action<AssetBundles::SharedBundle> take = {kUnowned, [assetName, result](const auto& loaded) {
-                                                     if (loaded) result(loaded->template Load<T>(assetName));
-                                                   }};
+  const Action<AssetBundles::SharedBundle> take = {
+      kUnowned, [assetName, result](const auto& loaded) {
+        result(loaded ? loaded->template Load<T>(assetName) : nullptr);
+      }};
   if (bundle.isLoaded()) return take(bundle.loadedBundle());
-  bundle.OnNextLoad(take).LoadForNextScene();
+  bundle.MustHold<T>(assetName).OnNextLoad(take).LoadForNextScene();
 }
 
 }  // namespace Tintaro::AssetBundleLoader

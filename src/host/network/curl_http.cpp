@@ -70,6 +70,8 @@ class CurlHttp::Download {
     Set(CURLOPT_HEADERDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &Receive<&Download::TakeBody>);
     Set(CURLOPT_WRITEDATA, this);
+    // An answer that announces more than it may be is refused before it comes.
+    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer_->options.max_bytes));
     if (refused_option_ || curl_multi_add_handle(multi_, easy_) != CURLM_OK) Finish(CURLE_FAILED_INIT);
   }
   Download(const Download&) = delete;
@@ -86,7 +88,8 @@ class CurlHttp::Download {
 
   void Finish(CURLcode code) {
     if (std::exchange(transfer_->finished, true) || code == CURLE_OK) return;
-    transfer_->failure = code == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(code);
+    const bool too_large = code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED;
+    transfer_->failure = too_large ? "The answer is too large" : curl_easy_strerror(code);
     const bool good_answer = transfer_->response_code > 0 && transfer_->response_code < kFirstErrorStatus;
     transfer_->cut_short = good_answer && (code == CURLE_PARTIAL_FILE || code == CURLE_RECV_ERROR);
   }

@@ -23,6 +23,10 @@ bool IsCached(std::string_view address, const Hash128& version) {
   return file && Files::Exists(*file);
 }
 
+void ClearVersion(std::string_view address, const Hash128& version) {
+  if (const auto file = FileOf(address, version)) Files::Remove(*file);
+}
+
 void ClearAllVersions(std::string_view address) {
   if (const auto folder = FolderOf(address)) Files::Remove(*folder);
 }
@@ -41,7 +45,7 @@ std::shared_ptr<AssetBundle> Open(std::string_view address, const Hash128& versi
   auto bundle = AssetBundle::FromMemory(BundleNameOf(address), Files::Read(file).value_or(""));
   if (!bundle) {
     Log::Warning("The cached bundle {} is damaged, and is dropped", BundleNameOf(address));
-    Files::Remove(file);
+    ClearVersion(address, version);
   }
   return bundle;
 }

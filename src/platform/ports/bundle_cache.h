@@ -10,6 +10,7 @@
 namespace platform::BundleCache {
 
 bool IsCached(std::string_view address, const Hash128& version);
+void ClearVersion(std::string_view address, const Hash128& version);
 void ClearAllVersions(std::string_view address);
 void ClearOtherVersions(std::string_view address, const Hash128& kept);
 

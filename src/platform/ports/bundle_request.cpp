@@ -47,7 +47,10 @@ Routine BundleRequest::Run(std::weak_ptr<BundleRequest> running) {
 void BundleRequest::Advance() {
   if (!IsWebAddress(address_)) return Deliver(AssetBundle::FromFile(address_));
   if (!download_) {
-    if (auto cached = BundleCache::Open(address_, version_)) return Deliver(std::move(cached));
+    if (auto cached = BundleCache::Open(address_, version_)) {
+      from_cache_ = true;
+      return Deliver(std::move(cached));
+    }
     download_ =
         HttpRequest::Get(address_, {.timeout_seconds = timeout_seconds_, .max_bytes = kMaxDownloadBytes});
   }

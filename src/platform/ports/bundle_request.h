@@ -25,6 +25,8 @@ class BundleRequest {
   /// Empty unless the transfer has failed.
   const std::string& error() const { return error_; }
   const std::shared_ptr<AssetBundle>& bundle() const { return bundle_; }
+  /// Whether the bundle came out of the cache, rather than from the server or the streaming folder.
+  bool from_cache() const { return from_cache_; }
   /// From 0 to 1, and exactly 1 only once all has come.
   float progress() const;
 
@@ -50,6 +52,7 @@ class BundleRequest {
   HttpResult result_ = HttpResult::InProgress;
   std::string error_;
   std::shared_ptr<AssetBundle> bundle_;
+  bool from_cache_ = false;
 };
 
 }  // namespace platform
