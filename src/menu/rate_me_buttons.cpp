@@ -7,6 +7,7 @@
 #include "integrations/rate_me/rate_me_module.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/ports/preference_counts.h"
 #include "platform/ports/preferences.h"
 
 namespace Tintaro {
@@ -51,7 +52,7 @@ void RateMeInvitation::PlaySound() {
 
 void DorlaRateMeButtonAnimationController::OnActive() {
   RateMeModule::OnCloseDialogue() += {this, &RateMeInvitation::ReturnTimeScale};
-  if (Preferences::GetInt(kOpenedPicturesKey) % kPicturesPerInvitation != 0 || RateMeModule::positive()) {
+  if (Preferences::GetCount(kOpenedPicturesKey) % kPicturesPerInvitation != 0 || RateMeModule::positive()) {
     return node().SetActive(false);
   }
   Beckon();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "ads/ads_manager.h"
 #include "game/boosters/bomb_controller.h"
 #include "game/boosters/brush_controller.h"
@@ -217,6 +219,29 @@ TEST_F(Boosters, CountsStartAtFiveNeverFallBelowZeroAndAreAddedBeforeTheNews) {
   BoostersUtil::IncreaseBooster(None, 4);
   EXPECT_EQ(TakeLogged("The None booster can't be increased!"), 1);
   EXPECT_EQ(Preferences::GetInt("", -1), -1);
+}
+
+TEST_F(Boosters, ACountFromTheStoreIsNeverBelowZeroAndAGiftNeverOverflowsIt) {
+  using enum Tintaro::Boosters;
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const struct {
+    Tintaro::Boosters kind;
+    const char* key;
+    int stored;
+    int read;
+  } counts[] = {{Brush, "Brushes", kMost, kMost},
+                {Bomb, "Bombs", -5, 0},
+                {Lamp, "Tooltips", std::numeric_limits<int>::min(), 0},
+                {Bucket, "Buckets", kMost - 3, kMost - 3}};
+  for (const auto& count : counts) Preferences::SetInt(count.key, count.stored);
+  for (const auto& count : counts) {
+    EXPECT_EQ(Count(count.kind), count.read) << count.key;
+    EXPECT_EQ(BoostersUtil::CanUseBooster(count.kind), count.read > 0) << count.key;
+  }
+  BoostersUtil::BuyBoosters(10);
+  for (const auto& count : counts) {
+    EXPECT_EQ(Count(count.kind), count.read > kMost - 10 ? kMost : count.read + 10) << count.key;
+  }
 }
 
 TEST_F(Boosters, AZoomedInPictureLeftAloneShowsTheWayHomeAndThenGoesThereItself) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <thread>
 
 #include "platform/core/color.h"
@@ -5,6 +6,7 @@
 #include "platform/core/event.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
+#include "platform/ports/preference_counts.h"
 #include "platform/ports/preferences.h"
 #include "support/app_test.h"
 
@@ -141,6 +143,22 @@ TEST_F(Platform, DeliversTheLogOfAnotherThreadOnTheMainThread) {
   EXPECT_EQ(TakeLogged("from afar"), 0);
   Step();
   EXPECT_EQ(TakeLogged("from afar"), 1);
+}
+
+TEST_F(Platform, ACountReadsNoLowerThanZeroAndStopsAtTheLargestInt) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const struct {
+    int stored;
+    int added;
+    int total;
+  } counts[] = {
+      {-5, 0, 0}, {std::numeric_limits<int>::min(), 3, 3}, {kMost, 1, kMost}, {kMost - 1, 10, kMost}};
+  Launch();
+  for (const auto& count : counts) {
+    Preferences::SetInt("count", count.stored);
+    Preferences::AddToCount("count", count.added);
+    EXPECT_EQ(Preferences::GetCount("count"), count.total) << count.stored << " + " << count.added;
+  }
 }
 
 TEST_F(Platform, SpreadsAPressAndItsReleaseOverTwoFrames) {

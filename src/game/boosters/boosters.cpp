@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/core/hub.h"
+#include "platform/core/saturating.h"
+#include "platform/ports/preference_counts.h"
 #include "platform/ports/preferences.h"
 
 namespace Tintaro {
@@ -65,7 +67,7 @@ std::string GetBoosterPrefName(Boosters booster) {
 
 int GetCountOfBooster(const std::string& key) {
   if (!Preferences::HasKey(key)) Preferences::SetInt(key, DefaultBoostersCount);
-  return Preferences::GetInt(key, DefaultBoostersCount);
+  return Preferences::GetCount(key, DefaultBoostersCount);
 }
 
 int GetCountOfBooster(Boosters booster) { return GetCountOfBooster(GetBoosterPrefName(booster)); }
@@ -73,7 +75,7 @@ int GetCountOfBooster(Boosters booster) { return GetCountOfBooster(GetBoosterPre
 bool CanUseBooster(Boosters booster) { return GetCountOfBooster(booster) > 0; }
 
 void AddBooster(const std::string& key, int amount) {
-  Preferences::SetInt(key, GetCountOfBooster(key) + amount);
+  Preferences::SetInt(key, SaturatingAdd(GetCountOfBooster(key), amount));
 }
 
 void IncreaseBooster(Boosters booster, int amount) {

@@ -4,7 +4,9 @@
 
 #include "platform/core/date_time.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/ports/device.h"
+#include "platform/ports/preference_counts.h"
 #include "platform/ports/preferences.h"
 
 namespace Tintaro::DateTimeChecker {
@@ -27,9 +29,9 @@ DateTime FirstDay(DateTime now) {
 bool isCanActivateBonus() {
   const DateTime now = Device::Now();
   const DateTime stamp = FirstDay(now);
-  int total = Preferences::GetInt(kDaysKey, 0);
+  int total = Preferences::GetCount(kDaysKey);
   const auto days = std::chrono::duration_cast<std::chrono::days>(now - stamp).count();
-  if (days > 1) ++total;
+  if (days > 1) Increment(total);
   Preferences::SetInt(kDaysKey, total);
   Preferences::SetString(kFirstDayKey, stamp.ToString());
   return total < kFreeAskings || days > kFreeDays;

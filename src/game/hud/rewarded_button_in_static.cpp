@@ -5,6 +5,7 @@
 #include "game/core/hub.h"
 #include "game/core/scenes.h"
 #include "platform/motion/tween.h"
+#include "platform/ports/preference_counts.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/scene.h"
 
@@ -34,7 +35,7 @@ void RewardedButtonInStatic::OnInactive() {
 
 void RewardedButtonInStatic::Init(int) {
   if (node().scene().name() == NameOf(Scenes::Tutorial)) return node().SetActive(false);
-  const int loads = Preferences::GetInt(kLoadsKey);
+  const int loads = Preferences::GetCount(kLoadsKey);
   if (loads < kLoadsWithoutOffer) {
     Preferences::SetInt(kLoadsKey, loads + 1);
     return node().SetActive(false);

@@ -9,6 +9,7 @@
 #include "game/painting/puzzle_controller.h"
 #include "platform/core/encoding.h"
 #include "platform/graphics/texture.h"
+#include "platform/ports/preference_counts.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/scene_manager.h"
 
@@ -218,7 +219,7 @@ Routine PaintingWriter::Replay() {
 void PaintingWriter::CountCompletion() {
   if (!AppLoader::IsGameScene() || std::exchange(counted_, true)) return;
   const std::string key = fmt::format("CompleteGrade{}", AppLoader::PuzzleGrades(m_Puzzle));
-  Preferences::SetInt(key, Preferences::GetInt(key) + 1);
+  Preferences::AddToCount(key, 1);
 }
 
 void PaintingWriter::ShowAllParts(bool white) {

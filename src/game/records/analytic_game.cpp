@@ -8,6 +8,7 @@
 #include "game/painting/puzzle_controller.h"
 #include "game/records/save_challenge.h"
 #include "game/records/stored_record.h"
+#include "platform/core/saturating.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
 
@@ -75,22 +76,22 @@ void AnalyticGame::Init(int id) {
 
 void AnalyticGame::UsedBooster(Boosters kind) {
   if (!m_SaveAnalytic) return;
-  if (kind == Boosters::Bucket) ++m_SaveAnalytic->pic_bucket;
-  if (kind == Boosters::Brush) ++m_SaveAnalytic->pic_brush;
-  if (kind == Boosters::Bomb) ++m_SaveAnalytic->pic_bomb;
-  if (kind == Boosters::Lamp) ++m_SaveAnalytic->pic_lamp;
+  if (kind == Boosters::Bucket) Increment(m_SaveAnalytic->pic_bucket);
+  if (kind == Boosters::Brush) Increment(m_SaveAnalytic->pic_brush);
+  if (kind == Boosters::Bomb) Increment(m_SaveAnalytic->pic_bomb);
+  if (kind == Boosters::Lamp) Increment(m_SaveAnalytic->pic_lamp);
   Save();
 }
 
 void AnalyticGame::RewardClick(int) {
   if (!m_SaveAnalytic) return;
-  ++m_SaveAnalytic->pic_rewarder;
+  Increment(m_SaveAnalytic->pic_rewarder);
   Save();
 }
 
 void AnalyticGame::PaintedPart(PuzzlePart&) {
   if (!m_SaveAnalytic) return;
-  ++m_SaveAnalytic->paintParts;
+  Increment(m_SaveAnalytic->paintParts);
   m_SaveAnalytic->prcnt =
       PuzzleController::instance()->CheckForComplete() ? SaveAnalytiс::kFinished : SaveAnalytiс::kStarted;
   Save();

@@ -5,8 +5,10 @@
 #include "game/core/app_loader.h"
 #include "game/core/hub.h"
 #include "game/records/stored_record.h"
+#include "platform/core/saturating.h"
 #include "platform/ports/device.h"
 #include "platform/ports/http.h"
+#include "platform/ports/preference_counts.h"
 #include "platform/scene/node.h"
 
 namespace Tintaro {
@@ -86,22 +88,22 @@ void MainAnalytic::OnInactive() {
 }
 
 void MainAnalytic::RewardComplete(int count) {
-  m_SaveMainAnalytic.count_rew_lamps += count;
+  m_SaveMainAnalytic.count_rew_lamps = SaturatingAdd(m_SaveMainAnalytic.count_rew_lamps, count);
   Save();
 }
 
 void MainAnalytic::RewardBoosterComplete(Boosters kind) {
   if (kind == Boosters::None) return;
-  if (kind == Boosters::Bucket) ++m_SaveMainAnalytic.count_rew_buckets;
-  if (kind == Boosters::Brush) ++m_SaveMainAnalytic.count_rew_brushes;
-  if (kind == Boosters::Bomb) ++m_SaveMainAnalytic.count_rew_bombs;
-  if (kind == Boosters::Lamp) ++m_SaveMainAnalytic.count_rew_lamps;
+  if (kind == Boosters::Bucket) Increment(m_SaveMainAnalytic.count_rew_buckets);
+  if (kind == Boosters::Brush) Increment(m_SaveMainAnalytic.count_rew_brushes);
+  if (kind == Boosters::Bomb) Increment(m_SaveMainAnalytic.count_rew_bombs);
+  if (kind == Boosters::Lamp) Increment(m_SaveMainAnalytic.count_rew_lamps);
   Save();
 }
 
 void MainAnalytic::Save() {
   m_SaveMainAnalytic.all_lamps =
-      Preferences::GetInt(BoostersUtil::GetBoosterPrefName(Boosters::Lamp), kLampsWithoutAnEntry);
+      Preferences::GetCount(BoostersUtil::GetBoosterPrefName(Boosters::Lamp), kLampsWithoutAnEntry);
   m_SaveMainAnalytic.last_start = Device::Now().ToString();
   m_SaveMainAnalytic.Save();
 }

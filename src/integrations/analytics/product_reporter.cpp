@@ -5,8 +5,10 @@
 
 #include "integrations/remote/fetch_controller.h"
 #include "platform/core/json.h"
+#include "platform/core/saturating.h"
 #include "platform/core/time.h"
 #include "platform/ports/attribution.h"
+#include "platform/ports/preference_counts.h"
 #include "platform/ports/preferences.h"
 
 namespace Game::Scripts::AppMetrica {
@@ -99,8 +101,8 @@ Json AnalyticsManager::Nested(const std::vector<std::string>& path, const std::s
 
 void AnalyticsManager::OnWake() {
   node().MakePersistent();
-  Static<Session>::Get().count = Preferences::GetInt(kSessionCountKey) + 1;
-  _lifeTime = Preferences::GetInt(kLifetimeKey);
+  Static<Session>::Get().count = SaturatingAdd(Preferences::GetCount(kSessionCountKey), 1);
+  _lifeTime = Preferences::GetCount(kLifetimeKey);
   _sceneList = JsonListWrapper<std::string>::Parse(Preferences::GetString(kSceneListKey)).list;
   Preferences::SetInt(kSessionCountKey, SessionCount());
 }
@@ -182,7 +184,7 @@ void AnalyticsManager::SaveData() const {
   const int seconds = static_cast<int>(Time::now());
   Log::Info("Try save: {} {} {}", WriteJson(_sceneList), _lifeTime, seconds);
   if (_sceneList.empty()) return;
-  Preferences::SetInt(kLifetimeKey, _lifeTime + seconds);
+  Preferences::SetInt(kLifetimeKey, SaturatingAdd(_lifeTime, seconds));
   Preferences::SetString(kSceneListKey, JsonListWrapper<std::string>{_sceneList}.ToJson());
 }
 

@@ -10,9 +10,11 @@
 #include "framework/runtime/next_frame_call.h"
 #include "framework/services/in_app_review.h"
 #include "integrations/rate_me/panel_scripts.h"
+#include "platform/core/saturating.h"
 #include "platform/core/text.h"
 #include "platform/core/time.h"
 #include "platform/ports/device.h"
+#include "platform/ports/preference_counts.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/resources.h"
 
@@ -30,9 +32,9 @@ struct State {
     StarScript::OnStarClicked() += &OnRateStarClicked;
   }
 
-  int countOfCloseDialog = Preferences::GetInt(prefCloseCountKey);
-  int countOfNegativeReview = Preferences::GetInt(prefNegativeCountKey);
-  int countOfPositiveReview = Preferences::GetInt(prefPositiveCountKey);
+  int countOfCloseDialog = Preferences::GetCount(prefCloseCountKey);
+  int countOfNegativeReview = Preferences::GetCount(prefNegativeCountKey);
+  int countOfPositiveReview = Preferences::GetCount(prefPositiveCountKey);
   float dialogInterval = kDefaultIntervalSeconds;
   /// The game time before which the dialogue does not come again.
   float lastDialogTime = 0;
@@ -174,8 +176,9 @@ void LoadPrefab() {
   state().rate_me_panel->MakePersistent();
 }
 
-void SaveCountForKey(const std::string& key, int value) {
-  Preferences::SetInt(key, value);
+void CountForKey(const std::string& key, int& count) {
+  Increment(count);
+  Preferences::SetInt(key, count);
   NextFrameCall::SavePrefs();
 }
 
@@ -189,17 +192,17 @@ void OnRateStarClicked(bool positive, float) {
 void OnRateButtonClicked() {
   CancelAutoReview();
   if (positive()) {
-    SaveCountForKey(prefPositiveCountKey, ++state().countOfPositiveReview);
+    CountForKey(prefPositiveCountKey, state().countOfPositiveReview);
     Services::InAppReview::Launch(&OnReviewCompleted);
   } else {
-    SaveCountForKey(prefNegativeCountKey, ++state().countOfNegativeReview);
+    CountForKey(prefNegativeCountKey, state().countOfNegativeReview);
     OnReviewCompleted();
   }
 }
 
 void OnDialogClosed() {
   if (positive()) return OnRateButtonClicked();
-  SaveCountForKey(prefCloseCountKey, ++state().countOfCloseDialog);
+  CountForKey(prefCloseCountKey, state().countOfCloseDialog);
   OnReviewCompleted();
 }
 
