@@ -159,7 +159,8 @@ void MainMenuLoader::ShowChallengePictures() {
 
 void MainMenuLoader::ShowStars(int slot) {
   const Images& stars = StarsOf(slot);
-  const int count = std::clamp<int>(m_SaveChallenge->task(slot + 1), 1, stars.size());
+  if (stars.empty()) return;  // a menu built without this slot's stars
+  const int count = std::clamp<int>(m_SaveChallenge->task(slot + 1), 1, std::ssize(stars));
   for (int i = 0; i < count; ++i) stars.at(i)->SetEnabled(true);
   stars.at(count - 1)->sprite = m_SuperStar;
   stars.at(count - 1)->node().SetLocalScale(kSuperStarScales[slot]);

@@ -119,6 +119,31 @@ TEST_F(Challenge, ItsRewardIsTakenOnceAllThreeAreFinishedAndANewOneIsDrawn) {
   EXPECT_EQ(BoostersUtil::GetCountOfBooster(Boosters::Lamp), lamps + challenge.currentReward);
 }
 
+TEST_F(Challenge, AStoredChallengeOutOfBoundsShowsWhatItCanAndTakesNoLamps) {
+  LaunchToMenu();
+  SaveChallenge challenge = Stored();
+  challenge.task1 = 0;
+  challenge.task2 = 9;
+  challenge.currentReward = -20;
+  challenge.Save();
+  for (int slot = 1; slot <= SaveChallenge::kSlots; ++slot)
+    Preferences::SetInt(FinishedKey(challenge.name(slot)), 3);
+  Relaunch();
+  const auto shown = [](const MainMenuLoader::Images& stars) {
+    return std::ranges::count_if(stars, [](const Ref<Image>& star) { return star->enabled(); });
+  };
+  EXPECT_EQ(shown(menu().m_RewardFirst), 1);
+  EXPECT_EQ(shown(menu().m_RewardSecond), std::ssize(menu().m_RewardSecond));
+  const int lamps = BoostersUtil::GetCountOfBooster(Boosters::Lamp);
+  menu().TakeReward();
+  EXPECT_EQ(BoostersUtil::GetCountOfBooster(Boosters::Lamp), lamps);
+
+  // A slot without stars shows none, and the others theirs.
+  menu().m_RewardThird.clear();
+  menu().InitChallenge();
+  EXPECT_EQ(shown(menu().m_RewardSecond), 2);
+}
+
 TEST_F(Challenge, ItsMarksFlyToTheSuperStarsOnlyTheFirstTime) {
   LaunchToMenu();
   EXPECT_EQ(Preferences::GetInt("IsChallengeVideoPlaying"), 1);

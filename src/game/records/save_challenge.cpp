@@ -1,5 +1,7 @@
 #include "game/records/save_challenge.h"
 
+#include <algorithm>
+
 #include "game/records/stored_record.h"
 
 namespace Tintaro {
@@ -12,6 +14,7 @@ static void from_json(const Json& json, SaveChallenge& record) {
   ReadField(json, "task2", record.task2);
   ReadField(json, "task3", record.task3);
   ReadField(json, "currentReward", record.currentReward);
+  record.currentReward = std::max(record.currentReward, 0);  // a reward takes no lamps away
 }
 
 std::optional<SaveChallenge> SaveChallenge::Load() { return LoadRecord<SaveChallenge>(kKey); }
