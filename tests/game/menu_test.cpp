@@ -13,7 +13,9 @@
 #include "menu/gallery/menu_tutorial.h"
 #include "menu/gallery/puzzle_buttons_manager.h"
 #include "menu/main_menu_loader.h"
+#include "platform/core/json.h"
 #include "platform/ports/preferences.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/scroll_rect.h"
 
@@ -252,10 +254,26 @@ TEST_F(Menu, ATileIgnoresPressesUnderTheFirstRunLockAndOnlyReportsThemUnderItsGr
   EXPECT_TRUE(tile.IsLock()) << "another grade";
   tile.PuzzleOpen(tile.grade());
   EXPECT_TRUE(press());
+  tile.Click();  // refused, since the first opening is under way
+  EXPECT_EQ(TakeLogged("a scene change is under way"), 1);
   EXPECT_EQ(locked_presses, 1);
   EXPECT_EQ(Preferences::GetInt(PuzzleButton::kOpenedCountKey), 1);
   AwaitScene(Scenes::Dorla);
   EXPECT_EQ(AppLoader::CurrentIdPuzzle(), id);
+}
+
+TEST_F(Menu, ACatalogueEntryWithoutItsRegionsCostsOnlyItsOwnTile) {
+  LaunchToMenu();
+  const auto tiles = [] { return Ids(PuzzleButtonsManager::instance()->puzzleButtons()); };
+  const std::size_t shipped = tiles().size();
+  Json pictures = Resources::LoadSettings("Tintaro/Catalogue").at("pictures");
+  const int gone = pictures.at(1).at("id");
+  pictures[1].erase("regions");
+  Configure("Tintaro/Catalogue", WriteJson({{"pictures", pictures}}));
+  LaunchToMenu();
+  EXPECT_EQ(TakeLogged("is left out"), 1);
+  EXPECT_EQ(tiles().size(), shipped - 1);
+  EXPECT_THAT(tiles(), testing::Not(testing::Contains(gone)));
 }
 
 TEST_F(Menu, TheTabThatLosesTheChoiceClicksAndTheSwitchTurnsBetweenStartedAndFinished) {

@@ -122,10 +122,11 @@ const GlobalSettings& globalSettings() {
 
 bool IsGameScene() { return SceneLoader::GetCurrentSceneName() == NameOf(globalSettings().gameSceneName); }
 
-void LoadLevel(const std::string& name, int id, bool isLoadScene) {
+bool LoadLevel(const std::string& name, int id, bool isLoadScene) {
   // The scene loader would refuse the switch, and the picture on its way would be saved under this id.
   if (isLoadScene && SceneLoader::IsLoadingLevel()) {
-    return Log::Warning("Picture {} is not opened, because a scene change is under way", id);
+    Log::Warning("Picture {} is not opened, because a scene change is under way", id);
+    return false;
   }
   Tintaro::ChangeScene();
   State& state = TheState();
@@ -139,6 +140,7 @@ void LoadLevel(const std::string& name, int id, bool isLoadScene) {
   } else {
     CoroutineHandler::Start(std::make_shared<PuzzleLoadable>("")->GetEnumerator(), false);
   }
+  return true;
 }
 
 void LoadLevel(const std::string& name) {

@@ -22,8 +22,9 @@ const GlobalSettings& globalSettings();
 bool IsGameScene();
 
 /// Switches to the scene `name` and loads picture `id` behind the fade; without such a picture it goes to
-/// the main menu. With `isLoadScene` false it only loads. Refused while a scene change is under way.
-void LoadLevel(const std::string& name, int id, bool isLoadScene);
+/// the main menu. With `isLoadScene` false it only loads. Refused while a scene change is under way: false
+/// then.
+bool LoadLevel(const std::string& name, int id, bool isLoadScene);
 /// Switches after a moment, and leaves the picture as it is.
 void LoadLevel(const std::string& name);
 

@@ -6,6 +6,7 @@
 #include "menu/gallery/click_sound.h"
 #include "menu/gallery/colouring_main_menu.h"
 #include "menu/open_stars.h"
+#include "platform/ports/preference_counts.h"
 #include "platform/ports/preferences.h"
 
 namespace Tintaro {
@@ -85,9 +86,9 @@ void PuzzleButton::LoadDefaultSprite() {
 void PuzzleButton::Click() {
   if (_lock) return;
   if (m_IsLock && !isChellangeButton) return ColouringMainMenu::ClickLockPuzzle();
-  Preferences::SetInt(kOpenedCountKey, Preferences::GetInt(kOpenedCountKey) + 1);
   PlayMenuClick();
-  AppLoader::LoadLevel(PaintingScene(), idPuzzleOnScene, true);
+  if (AppLoader::LoadLevel(PaintingScene(), idPuzzleOnScene, true))
+    Preferences::AddToCount(kOpenedCountKey, 1);
 }
 
 void PuzzleButton::PuzzleOpen(int grade) {
