@@ -21,6 +21,7 @@
 #include "framework/settings/klemo_settings.h"
 #include "framework/settings/scriptable_assets.h"
 #include "framework/ui/view_utils.h"
+#include "platform/core/random.h"
 #include "platform/motion/tween.h"
 #include "platform/ports/audio_source.h"
 #include "platform/ports/preferences.h"
@@ -32,6 +33,7 @@ namespace Klemo {
 namespace {
 
 using testing::ElementsAre;
+using testing::MatchesRegex;
 
 class RuntimeTest : public support::AppTest {
  protected:
@@ -349,6 +351,18 @@ TEST_F(RuntimeTest, StoredTimesAndTheUserIdSurviveARelaunch) {
   EXPECT_TRUE(Utils::HasTimePassed("seen", 1, false));
   Preferences::SetString("seen", "soon");
   EXPECT_FALSE(Utils::HasTimePassed("seen", 1, false));
+}
+
+TEST_F(RuntimeTest, TheUserIdIsARandomVersionFourIdThatTheDiceDoNotDecide) {
+  std::vector<std::string> ids;
+  for (int install = 0; install < 2; ++install) {
+    Preferences::DeleteKey("UID");
+    Random::Seed(seed);
+    ids.push_back(Utils::GetUID());
+    EXPECT_THAT(ids.back(),
+                MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+  }
+  EXPECT_NE(ids[0], ids[1]);
 }
 
 TEST_F(RuntimeTest, TextAndListHelpersHandleTheirEdges) {

@@ -2,7 +2,7 @@
 
 #include "framework/runtime/next_frame_call.h"
 #include "platform/core/encoding.h"
-#include "platform/core/random.h"
+#include "platform/core/unique_id.h"
 #include "platform/ports/preferences.h"
 
 namespace Klemo::Utils {
@@ -36,7 +36,7 @@ std::string Md5Sum(std::string_view strToEncrypt) { return Md5Hex(strToEncrypt);
 
 std::string GetUID() {
   if (!Preferences::HasKey(kUserIdKey)) {
-    Preferences::SetString(kUserIdKey, Random::Guid());
+    Preferences::SetString(kUserIdKey, NewUniqueId());
     NextFrameCall::SavePrefs();
   }
   return Preferences::GetString(kUserIdKey);

@@ -1,7 +1,5 @@
 #include "platform/core/random.h"
 
-#include <fmt/core.h>
-
 #include <random>
 
 #include "platform/core/static.h"
@@ -29,12 +27,5 @@ int Range(int min, int max) {
 }
 
 float Range(float min, float max) { return min + (max - min) * Value(); }
-
-std::string Guid() {
-  const std::uint64_t high = Roll();
-  const std::uint64_t low = Roll();
-  return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
-                     0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
-}
 
 }  // namespace platform::Random

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 /// The one dice. The same seed gives the same numbers on every machine.
 namespace platform::Random {
@@ -13,8 +12,5 @@ float Value();
 /// From `min` up to, but not including, `max`; `min` when the range is empty.
 int Range(int min, int max);
 float Range(float min, float max);
-
-/// A new identifier in the usual 8-4-4-4-12 form.
-std::string Guid();
 
 }  // namespace platform::Random
