@@ -86,6 +86,13 @@ TEST_F(Notifications, ObsoleteOnesAreCancelledOncePerInstall) {
   EXPECT_EQ(Scheduled()[0]["id"], 2);
 }
 
+TEST_F(Notifications, AnUnreadableFileIsWarnedOfAndCountsAsNone) {
+  Files::Write(folder() + "/" + host::DesktopNotifications::kFile, R"([{"id":1,"targetTime":)");
+  Launch();
+  EXPECT_EQ(NativeNotifications::GetAllNotifications(), "[]");
+  EXPECT_EQ(TakeLogged("cannot be read, and count as none"), 1);
+}
+
 TEST_F(Notifications, FallSilentAfterAFailureAndOffAndroid) {
   services().notifications_fail = true;
   Launch();

@@ -1,5 +1,6 @@
 #include "framework/services/remote_config.h"
 
+#include "host/services/local_remote_values.h"
 #include "platform/core/json.h"
 #include "platform/core/time.h"
 #include "platform/ports/preferences.h"
@@ -69,6 +70,14 @@ INSTANTIATE_TEST_SUITE_P(Installs, OrganicRule,
                          testing::Values(Referral{"medium=organic&x", "Organic", 1},
                                          Referral{"medium=Organic", "Aquired", 5}),
                          [](const auto& test) { return test.param.partner; });
+
+TEST_F(RemoteStore, AnUnreadableFileOfKeptValuesIsWarnedOfAndFetchedAgain) {
+  Serve(R"("AB_More_inter": 1)");
+  Files::Write(folder() + "/" + host::LocalRemoteValues::kFile, R"({"fetched": {"AB_More_inter": )");
+  LaunchAndLoad();
+  EXPECT_EQ(TakeLogged("cannot be read, and are fetched again"), 1);
+  EXPECT_EQ(FBRemoteConfig::GetValue(AB_More_inter), 1);
+}
 
 TEST_F(RemoteStore, ReadsAMalformedValueAsMissing) {
   Serve(R"("AB_More_inter": "many", "AppMetOptions": ["funnel", 3])");

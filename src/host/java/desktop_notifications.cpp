@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/json.h"
+#include "platform/core/log.h"
 #include "platform/ports/device.h"
 
 namespace host {
@@ -72,8 +73,14 @@ std::string DesktopNotifications::TappedIntent() const {
 }
 
 Json DesktopNotifications::Load() const {
-  const Json stored = ParseJson(Files::Read(path_).value_or("")).value_or(Json());
-  return Without(stored, std::not_fn(&IsRecord));
+  const std::optional<std::string> text = Files::Read(path_);
+  if (!text) return Json::array();
+  const std::optional<Json> stored = ParseJson(*text);
+  if (!stored || !stored->is_array()) {
+    Log::Warning("The scheduled notifications in {} cannot be read, and count as none", path_);
+    return Json::array();
+  }
+  return Without(*stored, std::not_fn(&IsRecord));
 }
 
 void DesktopNotifications::Store(const Json& records) const {

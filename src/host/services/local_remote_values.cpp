@@ -99,8 +99,11 @@ void LocalRemoteValues::Accept(const std::optional<std::string>& text, DateTime 
 }
 
 void LocalRemoteValues::Restore() {
-  std::optional<Json> stored = ParseObject(Files::Read(path_));
-  if (!stored) return;
+  const std::optional<std::string> text = Files::Read(path_);
+  if (!text) return;  // nothing fetched yet
+  std::optional<Json> stored = ParseObject(text);
+  if (!stored)
+    return Log::Warning("The remote values kept in {} cannot be read, and are fetched again", path_);
   fetched_ = ValuesOf((*stored)["fetched"]);
   activated_ = ValuesOf((*stored)["activated"]);
   fetched_at_ = DateTime::Parse(ValuesOf(*stored)["fetched_at"]).value_or(DateTime());
