@@ -186,6 +186,27 @@ TEST_F(OverlaysTest, WithoutTemplatesNothingShowsButEveryCallbackComes) {
   EXPECT_EQ(TakeLogged("Klemo.WarningPanel: Prefab not found to path WarningPanel"), 1);
 }
 
+TEST_F(OverlaysTest, ATemplateWithoutItsServiceIsMadeOnceAndReported) {
+  with_templates_ = false;
+  Launch();
+  constexpr std::pair<const char*, const char*> kServices[] = {
+      {"ServiceFade", "FadeScreen"}, {"ServiceMessage", "ServiceMessage"}, {"WarningPanel", "WarningPanel"}};
+  for (const auto& [service, path] : kServices) Resources::Register(path, [](Node& root) { root.rect(); });
+  const int overlays = ServiceContainer::canvas().child_count();
+  for (int call = 0; call < 3; ++call) {
+    EXPECT_FALSE(ServiceFade::FadeScreen(1, 1, Note('a')));
+    ServiceMessage::Show("Hello", 1);
+    WarningPanel::ShowPleaseWait(false, true);
+    WarningPanel::Hide();
+  }
+  EXPECT_EQ(ServiceContainer::canvas().child_count(), overlays + std::size(kServices));
+  EXPECT_EQ(calls_, "aaa");
+  for (const auto& [service, path] : kServices) {
+    EXPECT_EQ(
+        TakeLogged(fmt::format("Klemo.{}: Prefab at path {} holds no Klemo.{}", service, path, service)), 1);
+  }
+}
+
 TEST_F(OverlaysTest, WarningPanelsStackAndAnswerOnce) {
   const Ref<WarningPanel> older = WarningPanel::ShowNoConnection(false, true).OnFadeClick(Note('f'));
   const Ref<WarningPanel> newer = WarningPanel::Show("Sure?", false, true).OnAccept(Note('a')).OnCancel();

@@ -20,4 +20,9 @@ Ref<const Template> AgentBase::LoadPrefab(const std::type_info& service, std::st
   return prefab;
 }
 
+void AgentBase::ReportHollowPrefab(const std::type_info& service, std::string_view path) {
+  const std::string name = DottedTypeName(service);
+  Log::Error("{}: Prefab at path {} holds no {}, so it is made no more", name, path, name);
+}
+
 }  // namespace Klemo

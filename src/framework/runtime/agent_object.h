@@ -18,6 +18,7 @@ class AgentBase : public Component {
  protected:
   /// Warns if it is missing.
   static Ref<const Template> LoadPrefab(const std::type_info& service, std::string_view path);
+  static void ReportHollowPrefab(const std::type_info& service, std::string_view path);
 };
 
 /// The base of a singleton service `T`. The first instance to wake is the current one; a later one removes
@@ -38,18 +39,16 @@ class AgentObject : public AgentBase {
     return *Instance();
   }
 
-  /// Makes the service from a template if there is none. False if the template is missing.
+  /// Makes the service from a template if there is none. False if the template is missing or lacks the
+  /// service.
   static bool CheckAgent(std::string_view path) {
-    if (Instance()) return true;
-    if (const auto prefab = LoadPrefab(typeid(T), path)) ServiceContainer::Instantiate(*prefab);
-    return static_cast<bool>(Instance());
+    return FromTemplate(path, [](const Template& prefab) { ServiceContainer::Instantiate(prefab); });
   }
 
   /// The same on the overlay canvas.
   static bool CheckUIAgent(std::string_view path, bool first) {
-    if (Instance()) return true;
-    if (const auto prefab = LoadPrefab(typeid(T), path)) ServiceContainer::InstantiateUI(*prefab, first);
-    return static_cast<bool>(Instance());
+    return FromTemplate(path,
+                        [first](const Template& prefab) { ServiceContainer::InstantiateUI(prefab, first); });
   }
 
   static void SetInstance(Ref<T> agent) { Static<Current>::Get().agent = agent; }
@@ -61,7 +60,23 @@ class AgentObject : public AgentBase {
  private:
   struct Current {
     Ref<T> agent;
+    /// Its template was made once and brought no service, so making it again would only leave more nodes.
+    bool hollow_template = false;
   };
+
+  template <class Make>
+  static bool FromTemplate(std::string_view path, Make make) {
+    if (Instance()) return true;
+    Current& current = Static<Current>::Get();
+    if (current.hollow_template) return false;
+    const auto prefab = LoadPrefab(typeid(T), path);
+    if (!prefab) return false;
+    make(*prefab);
+    if (Instance()) return true;
+    current.hollow_template = true;
+    ReportHollowPrefab(typeid(T), path);
+    return false;
+  }
 
   void OnWake() final {
     if (Instance()) {
