@@ -188,10 +188,22 @@ TEST_F(RuntimeTest, RepeatingCallsFollowTheirOwnClock) {
   EXPECT_EQ(calls_, "grgrr");
 }
 
+/// Looks at the disk as the scenes go down: after every quit handler, and before the platform's own save.
+class DiskWitness final : public Component {
+ public:
+  bool* found = nullptr;
+
+ private:
+  void OnDestroyed() override { *found = GetPort<PreferencesPort>().ReadAll().contains("farewell"); }
+};
+
 TEST_F(RuntimeTest, QuitReachesEverySubscriberEvenIfOneThrows) {
   ApplicationEventAgent::OnQuit() += &Fail;
   ApplicationEventAgent::OnQuit() += [] { Preferences::SetInt("farewell", 1); };
+  bool on_disk_before_the_scenes_went = false;
+  Node::Create("Witness").Add<DiskWitness>().found = &on_disk_before_the_scenes_went;
   Launch();
+  EXPECT_TRUE(on_disk_before_the_scenes_went);
   EXPECT_EQ(Preferences::GetInt("farewell"), 1);
   EXPECT_EQ(TakeLogged("SafeEvent"), 1);
 }
