@@ -10,6 +10,7 @@
 #include "host/desktop/frame_pacer.h"
 #include "host/desktop/sdl_window.h"
 #include "host/graphics/gl_renderer.h"
+#include "host/graphics/graphics_memory.h"
 #include "host/graphics/sdl_image_codec.h"
 #include "host/graphics/system_fonts.h"
 #include "host/java/desktop_java.h"
@@ -34,8 +35,15 @@ void PrintEntry(const LogEntry& entry) {
                where.c_str());
 }
 
+/// What the options found, and what only the window's context can tell.
+DeviceFacts FactsWithGraphics(const Options& options) {
+  DeviceFacts facts = options.facts;
+  facts.graphics_memory_megabytes = host::GraphicsMemoryMegabytes();
+  return facts;
+}
+
 void PlugAdapters(const Options& options, std::shared_ptr<host::SdlWindow> window) {
-  Plug<DevicePort>(std::make_shared<host::DesktopDevice>(options.facts));
+  Plug<DevicePort>(std::make_shared<host::DesktopDevice>(FactsWithGraphics(options)));
   Plug<WindowPort>(std::move(window));
   Plug<MediationPort>(std::make_shared<host::LocalMediation>());
   Plug<ImageCodecPort>(std::make_shared<host::SdlImageCodec>());

@@ -174,12 +174,15 @@ TEST_F(UnsetCodeTest, NoInputOpensTheGate) {
 }
 
 TEST_F(DevMenuTest, ExtensionsComeHighestFirstAndAFailingOneIsSkipped) {
+  facts().processor_count = 8;
+  facts().processor_megahertz = 2400;
+  facts().memory_megabytes = 16000;
   OpenMenu();
   const Ref<Node> info = SceneManager::FindNode("BuildInfo");
   const std::string& text = info->Get<Text>()->text;
   EXPECT_THAT(text, testing::StartsWith("com.example.tintaro: <b>1.0.0</b>\nZemblo: <b>"));
-  EXPECT_THAT(text, HasSubstr(" Prototype: <b>7.11.0</b>\nCore: "));
-  EXPECT_THAT(text, testing::EndsWith(" GPU: 0\nExtra line"));
+  EXPECT_THAT(text, HasSubstr(" Prototype: <b>7.11.0</b>\nCore: 8x2400hz Linux RAM: 16000 GPU: unknown\n"));
+  EXPECT_THAT(text, testing::EndsWith("\nExtra line"));
   EXPECT_EQ(info->rect().size().y, 4 * 30);
 
   const Ref<Node> controls = SceneManager::FindNode("Controls");

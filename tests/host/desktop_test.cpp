@@ -73,14 +73,21 @@ TEST_F(DesktopTest, TheWheelPinchesWithTwoFingersThatNeverTap) {
 }
 
 TEST(DesktopFacts, TellTheSpeedOfTheFirstProcessor) {
-  const std::pair<std::string, int> listings[] = {
+  struct Case {
+    std::string listing;
+    std::string top_kilohertz;
+    int megahertz;
+  };
+  const Case cases[] = {
       {"processor\t: 0\nmodel name\t: Some CPU\ncpu MHz\t\t: 2445.412\n\nprocessor\t: 1\ncpu MHz\t\t: 3000\n",
-       2445},
-      {"processor\t: 0\nBogoMIPS\t: 48.00\n", 0},
-      {"cpu MHz without a colon\n", 0}};
-  for (const auto& [listing, megahertz] : listings) {
-    std::istringstream cpuinfo(listing);
-    EXPECT_EQ(host::DesktopDevice::ProcessorMegahertz(cpuinfo), megahertz) << listing;
+       "1800000\n", 2445},
+      {"processor\t: 0\nBogoMIPS\t: 48.00\n", "1800000\n", 1800},
+      {"processor\t: 0\nBogoMIPS\t: 48.00\n", "", 0},
+      {"cpu MHz without a colon\n", "none\n", 0}};
+  for (const auto& [listing, top_kilohertz, megahertz] : cases) {
+    std::istringstream cpuinfo(listing), cpufreq(top_kilohertz);
+    EXPECT_EQ(host::DesktopDevice::ProcessorMegahertz(cpuinfo, cpufreq), megahertz)
+        << listing << top_kilohertz;
   }
 }
 

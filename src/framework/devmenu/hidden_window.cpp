@@ -63,13 +63,16 @@ std::vector<Entry> OfType(const std::vector<Entry>& all, HiddenMenuExtension typ
   return found;
 }
 
+/// A device that cannot tell a figure gives 0, which would read as a machine without it.
+std::string Figure(int value) { return value > 0 ? std::to_string(value) : "unknown"; }
+
 std::string BuildFacts() {
   const DeviceFacts& facts = Device::facts();
   return fmt::format(
       "{}: <b>{}</b>\nZemblo: <b>{}</b> Prototype: <b>{}</b>\nCore: {}x{}hz {} RAM: {} GPU: {}\n",
-      facts.identifier, facts.version, facts.engine_version, kFrameworkVersion, facts.processor_count,
-      facts.processor_megahertz, facts.operating_system, facts.memory_megabytes,
-      facts.graphics_memory_megabytes);
+      facts.identifier, facts.version, facts.engine_version, kFrameworkVersion, Figure(facts.processor_count),
+      Figure(facts.processor_megahertz), facts.operating_system, Figure(facts.memory_megabytes),
+      Figure(facts.graphics_memory_megabytes));
 }
 
 Ref<HiddenInformation::TestHelper> FindTestHelper() {

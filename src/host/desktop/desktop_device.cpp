@@ -36,21 +36,26 @@ std::string UserLanguage() {
 
 }  // namespace
 
-int DesktopDevice::ProcessorMegahertz(std::istream& cpuinfo) {
+int DesktopDevice::ProcessorMegahertz(std::istream& cpuinfo, std::istream& top_kilohertz) {
   constexpr std::string_view kSpeed = "cpu MHz";
   for (std::string line; std::getline(cpuinfo, line);) {
     const std::size_t colon = line.find(':');
     if (line.starts_with(kSpeed) && colon != std::string::npos)
       return static_cast<int>(std::strtod(line.c_str() + colon + 1, nullptr));
   }
-  return 0;
+  // Processors of phones and boards seldom list their speed there.
+  constexpr int kKilohertzPerMegahertz = 1000;
+  long kilohertz = 0;
+  if (!(top_kilohertz >> kilohertz) || kilohertz <= 0) return 0;
+  return static_cast<int>(kilohertz / kKilohertzPerMegahertz);
 }
 
 DeviceFacts DesktopDevice::DetectFacts() {
   std::ifstream cpuinfo("/proc/cpuinfo");
+  std::ifstream top_kilohertz("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
   return {.language = UserLanguage(),
           .processor_count = SDL_GetCPUCount(),
-          .processor_megahertz = ProcessorMegahertz(cpuinfo),
+          .processor_megahertz = ProcessorMegahertz(cpuinfo, top_kilohertz),
           .memory_megabytes = SDL_GetSystemRAM(),
           .shipped_folder = ShippedFolder(),
           .data_folder = XdgFolder("XDG_DATA_HOME", ".local/share"),

@@ -12,8 +12,9 @@ class DesktopDevice final : public platform::DevicePort {
  public:
   /// The user's language and XDG folders, on what otherwise passes for an Android phone.
   static platform::DeviceFacts DetectFacts();
-  /// The speed that the first processor of a listing in the form of /proc/cpuinfo runs at. 0 if it has none.
-  static int ProcessorMegahertz(std::istream& cpuinfo);
+  /// The speed that the first processor of a listing in the form of /proc/cpuinfo runs at or, where the
+  /// listing has none, the top speed that the kernel's frequency driver gives in kilohertz. 0 if neither.
+  static int ProcessorMegahertz(std::istream& cpuinfo, std::istream& top_kilohertz);
 
   explicit DesktopDevice(platform::DeviceFacts facts) : facts_(std::move(facts)) {}
 
