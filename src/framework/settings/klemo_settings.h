@@ -104,3 +104,8 @@ const EditorKlemoSettingsData* settings();
 }  // namespace EditorKlemoSettings
 
 }  // namespace Klemo
+
+namespace Klemo::Linker {
+/// The record as the settings asset stores it.
+using ProjectSettingsContainer = Klemo::KlemoSettingsData;
+}  // namespace Klemo::Linker

@@ -83,3 +83,8 @@ class CanvasBlocker final : public Component, public PointerClickReceiver {
 };
 
 }  // namespace Klemo
+
+namespace Klemo::Linker {
+using PointerClickHandler = Klemo::PointerClickHandler;
+using CanvasBlocker = Klemo::CanvasBlocker;
+}  // namespace Klemo::Linker

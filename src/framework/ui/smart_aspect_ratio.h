@@ -33,3 +33,7 @@ class SmartAspectRatio final : public Component {
 };
 
 }  // namespace Klemo
+
+namespace Klemo::Linker {
+using SmartAspectRatio = Klemo::SmartAspectRatio;
+}
