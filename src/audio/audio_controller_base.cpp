@@ -161,11 +161,11 @@ bool AudioControllerBase::IsPaused() {
 }
 
 void AudioControllerBase::SetSoundsVolume(float volume, bool save_prefs) {
-  for (const auto& group : GetGroups(false)) group->SetVolume(volume, save_prefs);
+  for (AudioStreamContainer& group : GetGroups(false)) group.SetVolume(volume, save_prefs);
 }
 
 void AudioControllerBase::SetMusicVolume(float volume, bool save_prefs) {
-  for (const auto& group : GetGroups(true)) group->SetVolume(volume, save_prefs);
+  for (AudioStreamContainer& group : GetGroups(true)) group.SetVolume(volume, save_prefs);
 }
 
 void AudioControllerBase::MuteAllStreams(bool mute, bool save_prefs) {
@@ -184,7 +184,11 @@ int AudioControllerBase::StopSound(std::string_view snd_name, float fade_duratio
 }
 
 void AudioControllerBase::Release(bool leave_music) {
-  for (const auto& group : leave_music ? GetGroups(false) : GetGroups()) group->Release();
+  if (!leave_music) {
+    for (const auto& group : state().groups) group->Release();
+    return;
+  }
+  for (AudioStreamContainer& group : GetGroups(false)) group.Release();
 }
 
 void AudioControllerBase::ReleaseLeaveMusic() { Release(true); }
@@ -224,10 +228,32 @@ AudioControllerBase::Groups AudioControllerBase::GetGroups() {
   return groups;
 }
 
-AudioControllerBase::Groups AudioControllerBase::GetGroups(bool music_like) {
-  Groups groups = GetGroups();
-  std::erase_if(groups, [&](const auto& group) { return group->IsMusicLike() != music_like; });
-  return groups;
+AudioControllerBase::FilterGroups AudioControllerBase::GetGroups(bool music_like) {
+  return FilterGroups(music_like);
+}
+
+AudioControllerBase::FilterGroups::iterator::iterator(std::size_t index, bool filter_music)
+    : index_(index), filter_music_(filter_music) {
+  SkipOthers();
+}
+
+AudioStreamContainer& AudioControllerBase::FilterGroups::iterator::operator*() const {
+  return *state().groups[index_];
+}
+
+AudioControllerBase::FilterGroups::iterator& AudioControllerBase::FilterGroups::iterator::operator++() {
+  ++index_;
+  SkipOthers();
+  return *this;
+}
+
+void AudioControllerBase::FilterGroups::iterator::SkipOthers() {
+  const auto& groups = state().groups;
+  while (index_ < groups.size() && groups[index_]->IsMusicLike() != filter_music_) ++index_;
+}
+
+AudioControllerBase::FilterGroups::iterator AudioControllerBase::FilterGroups::end() const {
+  return {state().groups.size(), filter_music_};
 }
 
 SharedClip AudioControllerBase::GetSound(std::string_view snd_name) {

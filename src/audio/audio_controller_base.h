@@ -18,6 +18,7 @@ namespace Klemo::Audio {
 class AudioControllerBase {
  public:
   using Groups = std::vector<Ref<AudioStreamContainer>>;
+  class FilterGroups;
   /// Where a request was made, for the editor's warning about one that is never started.
   using Caller = std::source_location;
 
@@ -73,7 +74,7 @@ class AudioControllerBase {
   /// Throws if there is no such group.
   static AudioStreamContainer& GetGroup(int index);
   static Groups GetGroups();
-  static Groups GetGroups(bool music_like);
+  static FilterGroups GetGroups(bool music_like);
   static SharedClip GetSound(std::string_view snd_name);
 
   static void AddMuteMusicToHiddenMenu(Node& parent);
@@ -82,6 +83,33 @@ class AudioControllerBase {
   struct State;
 
   static State& state();
+};
+
+/// The groups that are like music, or those that are not, each found as the walk reaches it.
+class AudioControllerBase::FilterGroups {
+ public:
+  class iterator {
+   public:
+    iterator(std::size_t index, bool filter_music);
+
+    AudioStreamContainer& operator*() const;
+    iterator& operator++();
+    bool operator==(const iterator& other) const { return index_ == other.index_; }
+
+   private:
+    void SkipOthers();
+
+    std::size_t index_;
+    bool filter_music_;
+  };
+
+  explicit FilterGroups(bool filter_music) : filter_music_(filter_music) {}
+
+  iterator begin() const { return {0, filter_music_}; }
+  iterator end() const;
+
+ private:
+  bool filter_music_;
 };
 
 }  // namespace Klemo::Audio
