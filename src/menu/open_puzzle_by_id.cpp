@@ -50,9 +50,8 @@ void OpenPuzzleById::ShowWindow(const std::string& back_scene) {
   ServiceFade::FadeScreen(0, kFadeInSeconds);
 }
 
-TesterWindow::TesterWindow(const std::string& name, std::string back_scene)
-    : CanvasConstructor(name, CreateCanvas(name, RenderMode::ScreenSpaceOverlay, kCanvasOrder)),
-      back_scene_(std::move(back_scene)) {
+TesterWindow::TesterWindow(const std::string& name)
+    : CanvasConstructor(name, CreateCanvas(name, RenderMode::ScreenSpaceOverlay, kCanvasOrder)) {
   baseObject->rect().SetAnchors(kWindowAnchors.min, kWindowAnchors.max);
   auto& column = baseObject->Add<VerticalLayoutGroup>();
   column.spacing = kControlSpacing;
@@ -73,17 +72,18 @@ void TesterWindow::DestroyWindow() {
   Destroy(baseObject->parent());
 }
 
-void TesterWindow::LoadFirstScene() {
+void TesterWindow::LoadBackScene(const std::string& back_scene) {
   AdsManager::ResetLastInterstitialTime();
-  AppLoader::LoadLevel(back_scene_);
+  AppLoader::LoadLevel(back_scene);
 }
 
 OpenPuzzleById::AccessWindow::AccessWindow(std::string code, Action<const std::string&> on_success,
                                            std::string back_scene, bool destroy_on_success)
-    : TesterWindow("AccessWindow", std::move(back_scene)),
+    : TesterWindow("AccessWindow"),
       passwordInput(AddInputField(*baseObject)),
       targetValue(std::move(code)),
-      destroyWindowOnSuccses(destroy_on_success) {
+      destroyWindowOnSuccses(destroy_on_success),
+      succsesArg(std::move(back_scene)) {
   OnSuccses += std::move(on_success);
   Klemo::Utility::AddGateWords(*baseObject).SetAsFirstSibling();
   passwordInput->content_type = InputField::ContentType::Pin;
@@ -96,10 +96,11 @@ OpenPuzzleById::AccessWindow::AccessWindow(std::string code, Action<const std::s
 void OpenPuzzleById::AccessWindow::CheckValidPassword(const std::string& text) {
   if (OnSuccses.empty() || !Klemo::Utility::MatchesAccessCode(targetValue, text)) return;
   if (destroyWindowOnSuccses) DestroyWindow();
-  OnSuccses(back_scene());
+  OnSuccses(succsesArg);
 }
 
-OpenPuzzleById::Hidden::Hidden(std::string back_scene) : TesterWindow("HiddenWindow", std::move(back_scene)) {
+OpenPuzzleById::Hidden::Hidden(std::string back_scene)
+    : TesterWindow("HiddenWindow"), m_BackScene(std::move(back_scene)) {
   const int count = AssetBundleLoader::countOfPuzzles();
   AddLine(fmt::format("Доступних пазлів на сервері: {}", count));
   AddLine("Максимальне id: " + (count > 0 ? std::to_string(count - 1) : "Нe доступно"));

@@ -37,18 +37,14 @@ class OpenPuzzleById final : public Component, public PointerClickReceiver {
 class TesterWindow : public CanvasConstructor {
  public:
   void DestroyWindow();
-  /// Goes back to the scene that the tester came from, without an advert on the way.
-  void LoadFirstScene();
 
  protected:
-  TesterWindow(const std::string& name, std::string back_scene);
+  explicit TesterWindow(const std::string& name);
 
-  const std::string& back_scene() const { return back_scene_; }
+  /// Goes back to the scene that the tester came from, without an advert on the way.
+  static void LoadBackScene(const std::string& back_scene);
   /// Gives each control the same height, once all are in.
   void FitControls();
-
- private:
-  std::string back_scene_;
 };
 
 /// Asks for the access code, and ignores a wrong one.
@@ -59,14 +55,17 @@ class OpenPuzzleById::AccessWindow final : public TesterWindow {
 
   void CheckValidPassword() { CheckValidPassword(passwordInput->text); }
   void CheckValidPassword(const std::string& text);
+  void LoadFirstScene() { LoadBackScene(succsesArg); }
 
-  /// With the name of the scene to return to.
+  /// With `succsesArg`.
   Event<const std::string&> OnSuccses;
 
  private:
   Ref<InputField> passwordInput;
   std::string targetValue;
   bool destroyWindowOnSuccses;
+  /// The name of the scene to return to.
+  std::string succsesArg;
 };
 
 /// Tells how many pictures there are, and opens one by its id.
@@ -75,11 +74,13 @@ class OpenPuzzleById::Hidden final : public TesterWindow {
   explicit Hidden(std::string back_scene);
 
   void PlayPuzzleById();
+  void LoadFirstScene() { LoadBackScene(m_BackScene); }
 
  private:
   void AddLine(std::string words);
 
   Ref<InputField> puzzleId;
+  std::string m_BackScene;
 };
 
 }  // namespace Tintaro
