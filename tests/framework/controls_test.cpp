@@ -51,6 +51,51 @@ TEST_F(ControlsTest, AKitToggleReportsOnlyChangesAndMovesItsKnob) {
   EXPECT_EQ(SceneManager::FindComponents<EventSystem>().size(), 1u);
 }
 
+/// The game's fonts, and others that it knows by name alone.
+class NamedFonts final : public FontPort {
+ public:
+  NamedFonts(FontPort& fonts, std::map<std::string, FontId, std::less<>> known)
+      : fonts_(fonts), known_(std::move(known)) {}
+
+  std::optional<FontId> FindFont(std::string_view file) override {
+    asked.emplace_back(file);
+    const auto found = known_.find(file);
+    return found == known_.end() ? std::nullopt : std::optional(found->second);
+  }
+  std::vector<ShapedGlyph> Shape(std::u32string_view paragraph, FontId) override {
+    return fonts_.Shape(paragraph, kGameFont);
+  }
+  GlyphImage Rasterise(GlyphId glyph) override { return fonts_.Rasterise(glyph); }
+
+  std::vector<std::string> asked;
+
+ private:
+  FontPort& fonts_;
+  std::map<std::string, FontId, std::less<>> known_;
+};
+
+TEST_F(ControlsTest, KitTextsTakeThePlainFontThatIsFoundFirstOrTheGamesOwn) {
+  struct Case {
+    std::map<std::string, FontId, std::less<>> installed;
+    FontId font;
+    std::vector<std::string> asked;
+  };
+  const Case cases[] = {
+      {{{"Arial.ttf", 5}, {"LegacyRuntime.ttf", 7}}, 5, {"Arial.ttf"}},
+      {{{"LegacyRuntime.ttf", 7}}, 7, {"Arial.ttf", "LegacyRuntime.ttf"}},
+      {{}, kGameFont, {"Arial.ttf", "LegacyRuntime.ttf"}},
+  };
+  for (const auto& [installed, font, asked] : cases) {
+    Launch();
+    const auto fonts = std::make_shared<NamedFonts>(GetPort<FontPort>(), installed);
+    Plug<FontPort>(fonts);
+    Node& canvas = Kit::CreateSimpleCanvas();
+    EXPECT_EQ(Kit::AddText("One", canvas, 30, 0).font, font);
+    EXPECT_EQ(Kit::AddButton(canvas, "Two", nullptr).node().GetInChildren<Text>()->font, font);
+    EXPECT_EQ(fonts->asked, asked);
+  }
+}
+
 TEST_F(ControlsTest, AButtonKeepsItsPlaceWhenCentredAndIsDeafWhenNotInteractable) {
   Button& button = Kit::AddButton(Kit::CreateSimpleCanvas(), "Pause", nullptr);
   Node& node = content::Place(button.node(), content::kTopLeft, {50, -50}, {100, 40});

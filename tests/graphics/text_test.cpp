@@ -52,15 +52,36 @@ TEST_F(Texts, HasGlyphsForEveryScript) {
   FontPort& fonts = GetPort<FontPort>();
   for (const auto* text : {U"Tiếng Việt", U"Русский", U"Ελληνικά", U"العربية", U"עברית", U"हिन्दी", U"中文",
                            U"日本語です", U"한국어", U"ไทย"}) {
-    const auto glyphs = fonts.Shape(text);
+    const auto glyphs = fonts.Shape(text, kGameFont);
     EXPECT_FALSE(glyphs.empty());
     for (const ShapedGlyph& glyph : glyphs) EXPECT_NE(glyph.id.index, 0u) << static_cast<int>(text[0]);
   }
   // Arabic runs from the right, and one letter takes three forms.
-  const auto joined = fonts.Shape(U"ههه");
+  const auto joined = fonts.Shape(U"ههه", kGameFont);
   ASSERT_EQ(joined.size(), 3u);
   EXPECT_EQ(joined.front().character, 2u);
   EXPECT_EQ((std::set{joined[0].id, joined[1].id, joined[2].id}).size(), 3u);
+}
+
+TEST_F(Texts, AFontFoundByItsFileSetsWhatItHasAndLeavesTheRestToOthers) {
+  FontPort& fonts = GetPort<FontPort>();
+  EXPECT_FALSE(fonts.FindFont("NoSuchFont.ttf"));
+  EXPECT_FALSE(fonts.FindFont("Sans-Regular.ttf"));  // the end of a name is not a name
+  const std::optional<FontId> found = fonts.FindFont("NotoSans-Regular.ttf");
+  ASSERT_TRUE(found);
+  EXPECT_NE(*found, kGameFont);
+  EXPECT_EQ(fonts.FindFont("NotoSans-Regular.ttf"), found);
+
+  const auto faces = [&fonts](std::u32string_view text, FontId font) {
+    std::set<std::uint32_t> used;
+    for (const ShapedGlyph& glyph : fonts.Shape(text, font)) used.insert(glyph.id.face);
+    return used;
+  };
+  EXPECT_EQ(faces(U"Ab", kGameFont), std::set<std::uint32_t>{kGameFont});
+  EXPECT_EQ(faces(U"Ab", *found), std::set<std::uint32_t>{*found});
+  const auto mixed = faces(U"A中", *found);
+  EXPECT_EQ(mixed.size(), 2u);
+  EXPECT_TRUE(mixed.contains(*found));
 }
 
 }  // namespace

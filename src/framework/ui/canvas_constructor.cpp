@@ -1,6 +1,7 @@
 #include "framework/ui/canvas_constructor.h"
 
 #include "framework/runtime/service_container.h"
+#include "platform/core/static.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/scroll_rect.h"
@@ -19,6 +20,22 @@ constexpr int kSimpleCanvasOrder = -500;
 constexpr float kSimpleCanvasSide = 700;
 constexpr float kRowSpacing = 10;
 constexpr float kRowMargin = 5;
+
+/// Plain fonts for plain windows, the first that is installed; where none is, the game's own.
+constexpr std::string_view kPlainFonts[] = {"Arial.ttf", "LegacyRuntime.ttf"};
+
+struct DefaultFont {
+  FontId font = kGameFont;
+
+  DefaultFont() {
+    for (const std::string_view file : kPlainFonts) {
+      if (const auto found = GetPort<FontPort>().FindFont(file)) {
+        font = *found;
+        return;
+      }
+    }
+  }
+};
 
 void Place(Node& node, const Placement& placement) {
   RectTransform& rect = node.rect();
@@ -115,8 +132,11 @@ Node& CanvasConstructor::AddVertical(Node& parent) {
   return AddObject("Vertical", parent).Add<VerticalLayoutGroup>().node();
 }
 
+FontId CanvasConstructor::defaultFont() { return Static<DefaultFont>::Get().font; }
+
 Text& CanvasConstructor::AddText(Node& parent, const Placement& placement) {
   Text& text = AddObject("Text", parent, placement).Add<Text>();
+  text.font = defaultFont();
   text.best_fit = true;
   text.color = kBlack;
   text.alignment = TextAnchor::MiddleCenter;

@@ -56,6 +56,9 @@ class CanvasConstructor : public Object {
   static Node& AddHorizontal(Node& parent, float height, float positionY);
   static Node& AddVertical(Node& parent);
 
+  /// The font of every text that the kit makes, looked up once.
+  static FontId defaultFont();
+
   static Text& AddText(Node& parent, const Placement& placement);
   static Text& AddText(Node& parent, Vec2 anchorMin, Vec2 anchorMax, float height);
   static Text& AddText(std::string label, Node& parent, float height, float positionY);

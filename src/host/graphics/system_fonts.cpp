@@ -85,8 +85,29 @@ class SystemFonts::Faces {
     return std::ranges::find(faces_, face, &Face::get) - faces_.begin();
   }
 
-  FT_Face For(char32_t code, FT_Face neighbour) {
+  /// The first of the installed fonts whose file has this name, opened.
+  std::optional<std::uint32_t> OpenFile(std::string_view file) {
+    const Pattern all(FcPatternCreate());
+    const Handle<FcObjectSet, FcObjectSetDestroy> properties(
+        FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr));
+    const Handle<FcFontSet, FcFontSetDestroy> fonts(FcFontList(config_.get(), all.get(), properties.get()));
+    std::optional<FontFile> first;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+      const FontFile font(*fonts->fonts[i]);
+      const bool named = font.path.ends_with(file) && font.path.size() > file.size() &&
+                         font.path[font.path.size() - file.size() - 1] == '/';
+      if (named && (!first || std::tie(font.path, font.index) < std::tie(first->path, first->index)))
+        first = font;
+    }
+    if (!first) return std::nullopt;
+    const auto face = Open(*first);
+    return face ? std::optional(NumberOf(*face)) : std::nullopt;
+  }
+
+  /// Where `preferred` lacks the character, the game's font or another stands in.
+  FT_Face For(char32_t code, FT_Face neighbour, FT_Face preferred) {
     if (neighbour && FollowsItsNeighbour(code)) return neighbour;
+    if (FT_Get_Char_Index(preferred, code)) return preferred;
     if (FT_Get_Char_Index(at(0), code)) return at(0);
     if (neighbour && FT_Get_Char_Index(neighbour, code)) return neighbour;
     FT_Face& fallback = fallbacks_[code];
@@ -118,10 +139,13 @@ class SystemFonts::Faces {
 
   std::optional<FT_Face> OpenBestFor(char32_t code) {
     const auto file = FindBestFor(code);
-    if (!file) return std::nullopt;
-    FT_Face& face = by_file_[{file->path, file->index}];
+    return file ? Open(*file) : std::nullopt;
+  }
+
+  std::optional<FT_Face> Open(const FontFile& file) {
+    FT_Face& face = by_file_[{file.path, file.index}];
     if (face) return face;
-    if (FT_New_Face(library_.get(), file->path.c_str(), file->index, &face) != 0) return std::nullopt;
+    if (FT_New_Face(library_.get(), file.path.c_str(), file.index, &face) != 0) return std::nullopt;
     faces_.emplace_back(face);
     FT_Set_Pixel_Sizes(face, 0, kImagePixelsPerEm);
     return face;
@@ -137,19 +161,23 @@ class SystemFonts::Faces {
 SystemFonts::SystemFonts() = default;
 SystemFonts::~SystemFonts() = default;
 
-std::vector<ShapedGlyph> SystemFonts::Shape(std::u32string_view paragraph) {
-  if (const auto known = shaped_.find(paragraph); known != shaped_.end()) return known->second;
+std::optional<FontId> SystemFonts::FindFont(std::string_view file) { return faces().OpenFile(file); }
+
+std::vector<ShapedGlyph> SystemFonts::Shape(std::u32string_view paragraph, FontId font) {
+  std::pair key(font, std::u32string(paragraph));
+  if (const auto known = shaped_.find(key); known != shaped_.end()) return known->second;
   if (shaped_.size() >= kMaxRememberedParagraphs) shaped_.clear();
-  return shaped_.emplace(paragraph, ShapeAfresh(paragraph)).first->second;
+  return shaped_.emplace(std::move(key), ShapeAfresh(paragraph, font)).first->second;
 }
 
-std::vector<ShapedGlyph> SystemFonts::ShapeAfresh(std::u32string_view paragraph) {
+std::vector<ShapedGlyph> SystemFonts::ShapeAfresh(std::u32string_view paragraph, FontId font) {
   const std::vector<std::uint32_t> codes(paragraph.begin(), paragraph.end());
   const Handle<raqm_t, raqm_destroy> shaper(raqm_create());
   if (!raqm_set_text(shaper.get(), codes.data(), codes.size())) return {};
+  const FT_Face preferred = faces().at(font);
   FT_Face face = nullptr;
   for (std::size_t i = 0; i < codes.size(); ++i) {
-    face = faces().For(codes[i], face);
+    face = faces().For(codes[i], face, preferred);
     raqm_set_freetype_face_range(shaper.get(), face, i, 1);
   }
   raqm_set_freetype_load_flags(shaper.get(), kLoadFlags);

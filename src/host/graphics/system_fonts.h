@@ -15,18 +15,19 @@ class SystemFonts final : public platform::FontPort {
   SystemFonts();
   ~SystemFonts() override;
 
-  std::vector<platform::ShapedGlyph> Shape(std::u32string_view paragraph) override;
+  std::optional<platform::FontId> FindFont(std::string_view file) override;
+  std::vector<platform::ShapedGlyph> Shape(std::u32string_view paragraph, platform::FontId font) override;
   platform::GlyphImage Rasterise(platform::GlyphId glyph) override;
 
  private:
   class Faces;
 
   Faces& faces();
-  std::vector<platform::ShapedGlyph> ShapeAfresh(std::u32string_view paragraph);
+  std::vector<platform::ShapedGlyph> ShapeAfresh(std::u32string_view paragraph, platform::FontId font);
 
   std::unique_ptr<Faces> faces_;
   // A picture has a thousand labels but few different numbers.
-  std::map<std::u32string, std::vector<platform::ShapedGlyph>, std::less<>> shaped_;
+  std::map<std::pair<platform::FontId, std::u32string>, std::vector<platform::ShapedGlyph>> shaped_;
 };
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "platform/ports/port.h"
 
 namespace platform {
+
+/// One of the fonts in use. The game's own is 0; `FontPort::FindFont` gives the others.
+using FontId = std::uint32_t;
+inline constexpr FontId kGameFont = 0;
 
 /// One shape of one of the fonts in use.
 struct GlyphId {
@@ -40,8 +45,10 @@ class FontPort : public Port {
  public:
   static constexpr int kImagePixelsPerEm = 144;
 
-  /// The glyphs of a paragraph, from left to right.
-  virtual std::vector<ShapedGlyph> Shape(std::u32string_view paragraph) = 0;
+  /// A font of the system by the name of its file, such as "DejaVuSans.ttf". None if there is no such file.
+  virtual std::optional<FontId> FindFont(std::string_view file) = 0;
+  /// The glyphs of a paragraph in `font`, from left to right. Other fonts stand in for what it lacks.
+  virtual std::vector<ShapedGlyph> Shape(std::u32string_view paragraph, FontId font) = 0;
   virtual GlyphImage Rasterise(GlyphId glyph) = 0;
 };
 

@@ -78,10 +78,11 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 }  // namespace
 
-bool TextLayout::SetText(std::string_view text, bool rich) {
-  if (text == text_ && rich == rich_) return false;
+bool TextLayout::SetText(std::string_view text, bool rich, FontId font) {
+  if (text == text_ && rich == rich_ && font == font_) return false;
   text_ = text;
   rich_ = rich;
+  font_ = font;
   frame_.reset();
   placed_.clear();
   ReadMarkup();
@@ -111,7 +112,7 @@ void TextLayout::Shape() {
       paragraph += characters_[i].code;
     if (paragraph.empty()) continue;
 
-    for (ShapedGlyph glyph : GetPort<FontPort>().Shape(paragraph)) {
+    for (ShapedGlyph glyph : GetPort<FontPort>().Shape(paragraph, font_)) {
       glyph.character += begin;
       Character& character = characters_.at(glyph.character);
       if (character.bold && glyph.advance > 0) glyph.advance += kBoldGrowth;

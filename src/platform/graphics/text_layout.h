@@ -44,7 +44,7 @@ class TextLayout {
   static constexpr float kNoWrap = std::numeric_limits<float>::infinity();
 
   /// A rich text obeys `<b>` and `<color=…>`. Returns whether it differs from the last.
-  bool SetText(std::string_view text, bool rich = true);
+  bool SetText(std::string_view text, bool rich = true, FontId font = kGameFont);
   /// As it was set, markup and all.
   std::string_view text() const { return text_; }
 
@@ -90,6 +90,7 @@ class TextLayout {
 
   std::string text_;
   bool rich_ = true;
+  FontId font_ = kGameFont;
   std::vector<Character> characters_;
   std::vector<ShapedGlyph> glyphs_;
 

@@ -62,7 +62,7 @@ Rect Text::PaintedBounds() {
 }
 
 void Text::Shape() {
-  if (layout_.SetText(text, rich_text)) fitted_for_.reset();
+  if (layout_.SetText(text, rich_text, font)) fitted_for_.reset();
 }
 
 void Text::PaintCaret(DrawList& list, const glm::mat4& matrix, Color tinted_color) {

@@ -31,6 +31,7 @@ class Text final : public Graphic, public LayoutContent {
   bool wrap = true;
   /// Whether `<b>` and `<color=…>` are obeyed, or shown as they stand.
   bool rich_text = true;
+  FontId font = kGameFont;
 
   /// Uses the largest size of this range at which the text fits, in place of `font_size`.
   bool best_fit = false;
