@@ -37,7 +37,7 @@ void ReadPlatform(const std::string& text, Options& options) {
     options.facts.platform = platform;
     return;
   }
-  throw std::invalid_argument(fmt::format("--platform does not know \"{}\"; see --help", text));
+  throw std::invalid_argument(fmt::format("--platform does not know \"{}\"", text));
 }
 
 void ReadLanguage(const std::string& text, Options& options) {
@@ -96,6 +96,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   } catch (const CLI::CallForHelp&) {
     fmt::print("{}", command.help());
     return std::nullopt;
+  } catch (const std::exception& failure) {
+    // Whatever was wrong, the list of options is one step away.
+    throw std::invalid_argument(fmt::format("{}; see --help", failure.what()));
   }
   if (options.facts.data_folder.empty() || options.facts.cache_folder.empty()) {
     throw std::invalid_argument("There is no home folder to keep paintings in; name one with --data");

@@ -45,7 +45,8 @@ TEST(Options, ABadOneIsNamedInOneLine) {
   };
   for (const auto& words : cases) {
     EXPECT_THAT([&] { Parse(words); },
-                testing::ThrowsMessage<std::exception>(AllOf(HasSubstr(words[0]), Not(HasSubstr("\n")))));
+                testing::ThrowsMessage<std::exception>(
+                    AllOf(HasSubstr(words[0]), Not(HasSubstr("\n")), testing::EndsWith("; see --help"))));
   }
 }
 
