@@ -12,8 +12,8 @@ static void to_json(Json& json, const SaveInfo& info) {
 
 namespace {
 
-/// A finished picture of 10,000 parts, thumbnail included, takes about 1.2 MB; a text many times that size
-/// is no record of ours, and is not parsed.
+/// A part takes some 105 bytes of a record and the thumbnail a few kilobytes, so a finished picture of 10,000
+/// parts takes about 1.1 MB; a text many times that size is no record of ours, and is not parsed.
 constexpr std::size_t kMaxRecordBytes = 16 * 1024 * 1024;
 /// Where a record that cannot be read waits, so that the new painting does not write over it.
 constexpr std::string_view kUnreadSuffix = "_Unread";
