@@ -1,3 +1,4 @@
+#include <deque>
 #include <limits>
 #include <thread>
 
@@ -47,6 +48,45 @@ TEST(Event, SkipsAHandlerWhoseOwnerDiesDuringTheRaise) {
   event += {&survivor, &Counter::Add};
   event(5);
   EXPECT_EQ(survivor.total, 5);
+}
+
+struct Recorder : Object {
+  Recorder(int id, std::vector<int>& calls) : id(id), calls(calls) {}
+  void Call() { calls.push_back(id); }
+  int id;
+  std::vector<int>& calls;
+};
+
+// Long lists find their handlers otherwise than short ones, so both sizes are tried.
+TEST(Event, DetachesTheLatestEqualHandlerAndKeepsTheOrderOfTheRest) {
+  for (const int count : {4, 1000}) {
+    std::vector<int> calls;
+    std::deque<Recorder> recorders;
+    Event<> event;
+    for (int id = 0; id < count; ++id) event += {&recorders.emplace_back(id, calls), &Recorder::Call};
+    event += {&recorders[0], &Recorder::Call};
+    event -= {&recorders[0], &Recorder::Call};
+    event -= {&recorders[1], &Recorder::Call};
+    for (int id = 2; id < count; id += 2) event -= {&recorders[id], &Recorder::Call};
+    event += {&recorders[2], &Recorder::Call};
+
+    std::vector<int> expected = {0};
+    for (int id = 3; id < count; id += 2) expected.push_back(id);
+    expected.push_back(2);
+    event();
+    EXPECT_EQ(calls, expected) << count;
+
+    // A raise calls everyone who was attached when it began, even those detached meanwhile.
+    calls.clear();
+    event += {&recorders[0], [&] {
+                for (Recorder& recorder : recorders) event -= {&recorder, &Recorder::Call};
+              }};
+    event();
+    EXPECT_EQ(calls, expected) << count;
+    calls.clear();
+    event();
+    EXPECT_TRUE(calls.empty()) << count;
+  }
 }
 
 TEST(Encoding, MatchesKnownAnswers) {

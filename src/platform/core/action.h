@@ -60,6 +60,8 @@ class Action {
     if (target_ == other.target_) return true;
     return target_ && other.target_ && owner_ == other.owner_ && target_->Equals(*other.target_);
   }
+  /// Equal actions hash alike: those with one owner and one kind of callback share a hash.
+  std::size_t hash() const { return target_ ? owner_.hash() * 31 + typeid(*target_).hash_code() : 0; }
 
  private:
   struct Target {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -14,6 +15,10 @@ class Lifeline {
   bool attached() const { return slot_ != nullptr; }
 
   bool operator==(const Lifeline&) const = default;
+  /// Equal lifelines hash alike.
+  std::size_t hash() const {
+    return std::hash<const std::uint64_t*>()(slot_) ^ std::hash<std::uint64_t>()(generation_);
+  }
 
  private:
   friend class Object;
