@@ -12,6 +12,7 @@
 #include "game/painting/painting_writer.h"
 #include "game/painting/point_controller.h"
 #include "game/painting/puzzle_controller.h"
+#include "game/picture/color_json.h"
 #include "game/util/ui_util.h"
 #include "game_support/game_test.h"
 #include "host/ads/placeholder_card.h"
@@ -681,6 +682,30 @@ TEST_F(Painting, AColourFinishedOutOfViewLosesItsButtonAtOnceAndOneInViewFliesAw
   EXPECT_TRUE(near);
   RunFor(0.1f);
   EXPECT_FALSE(near);
+}
+
+// Each save adds only the new parts to the text of the others, and must still write the stored layout
+// exactly.
+TEST(RecordWriter, WritesWhatTheWholeRecordWouldAtEverySave) {
+  JsonPartData record;
+  RecordWriter writer;
+  Json names = Json::array();
+  const auto whole = [&] {
+    return WriteJson({{"isComplete", record.isComplete}, {"sprite", record.sprite}, {"names", names}});
+  };
+  for (const std::string name : {"Part 1", "a \"quoted\" \\ part", "Pièce", "bad \xff byte", "Part 5"}) {
+    const ColorList colours = {Color{0.1f, 0.2f, 0.3f, 1}, Color::Hex(0x7FDCD2)};
+    record.names.push_back({name, colours});
+    names.push_back({{"partName", name}, {"color", colours}});
+    record.isComplete = record.names.size() == 5;
+    record.sprite = "/9j/" + std::to_string(record.names.size()) + "==";
+    EXPECT_EQ(writer.Text(record), whole()) << name;
+  }
+  // Begun again, as after a restart.
+  record.names.resize(1);
+  names.erase(names.begin() + 1, names.end());
+  EXPECT_EQ(writer.Text(record), whole());
+  EXPECT_EQ(RecordWriter().Text(record), whole());
 }
 
 }  // namespace

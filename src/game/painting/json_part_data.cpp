@@ -162,9 +162,23 @@ std::optional<JsonPartData> JsonPartData::Load(const std::string& key) {
   return std::move(reading->record);
 }
 
-void JsonPartData::Save(const std::string& key) const {
-  Preferences::SetString(key, WriteJson({{"isComplete", isComplete}, {"sprite", sprite}, {"names", names}}));
+void JsonPartData::Save(const std::string& key) const { RecordWriter().Save(key, *this); }
+
+void RecordWriter::Save(const std::string& key, const JsonPartData& record) {
+  Preferences::SetString(key, Text(record));
 }
+
+std::string RecordWriter::Text(const JsonPartData& record) {
+  if (record.names.size() < saved_) *this = {};  // a record begun again
+  for (; saved_ < record.names.size(); ++saved_) {
+    if (saved_ > 0) names_ += ',';
+    names_ += WriteJson(record.names[saved_]);
+  }
+  // The members in their order of old, on one line without spaces, as a whole tree is written.
+  return fmt::format(R"({{"isComplete":{},"sprite":{},"names":[{}]}})", record.isComplete,
+                     WriteJson(record.sprite), names_);
+}
+
 
 std::shared_ptr<const Sprite> JsonPartData::Thumbnail() const {
   std::optional<std::string> jpeg = FromBase64(sprite);

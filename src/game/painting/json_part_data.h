@@ -36,4 +36,18 @@ struct JsonPartData {
   std::vector<SaveInfo> names;
 };
 
+/// Saves a record that grows part by part, as `JsonPartData::Save` does, in a time that does not grow with
+/// the parts saved before: their text is kept. Parts may be added to the record between saves, but not
+/// changed.
+class RecordWriter {
+ public:
+  void Save(const std::string& key, const JsonPartData& record);
+  std::string Text(const JsonPartData& record);
+
+ private:
+  /// The saved parts, without the brackets around them.
+  std::string names_;
+  std::size_t saved_ = 0;
+};
+
 }  // namespace Tintaro

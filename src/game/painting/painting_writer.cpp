@@ -168,7 +168,7 @@ void PaintingWriter::SaveParts() {
 void PaintingWriter::Write() {
   if (!key_) return;
   m_Steps.isComplete = PuzzleController::instance()->CheckForComplete();
-  m_Steps.Save(*key_);
+  writer_.Save(*key_, m_Steps);
   has_unsaved_parts_ = false;
 }
 

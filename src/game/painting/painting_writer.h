@@ -64,6 +64,7 @@ class PaintingWriter final : public Component {
   void ShowAllParts(bool white);
 
   JsonPartData m_Steps;
+  RecordWriter writer_;
   float m_TimeBetweenFramesInVideo = 0.02f;
   std::map<std::string, Ref<PuzzlePart>> m_AllPartsByName;
   int m_Puzzle = 0;
