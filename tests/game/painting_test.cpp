@@ -353,6 +353,61 @@ TEST_F(Painting, ADamagedRecordCostsOnlyWhatIsDamaged) {
   }
 }
 
+// The gallery, the finish panel and the random opening ask of a record only whether it is there, whether it
+// is finished and what its thumbnail is; of one laid out as the game writes it, they read no painted part.
+TEST_F(Painting, AskingAfterARecordReadsNoPaintedPartYetAgreesWithOpeningIt) {
+  OpenPicture(kSmallPicture);
+  PaintParts(3);
+  LaunchToMenu();
+  const std::string key = JsonPartData::Key(kSmallPicture, "Dorla");
+  const std::string saved = Preferences::GetString(key);
+  const std::string painted = SavedParts()[1];
+  const auto changed = [&saved](const std::string& from, const std::string& to) {
+    std::string text = saved;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const std::string numbered = changed('"' + painted + '"', "3");
+
+  struct Case {
+    std::string what;
+    std::string text;
+    int warnings_asking;
+  };
+  const Case cases[] = {
+      {"as written", saved, 0},
+      {"finished", changed("false", "true"), 0},
+      {"a name that is a number", numbered, 0},
+      {"laid out otherwise", R"({ "sprite": "/9j/", "isComplete": true, "names": [{"partName": 3}] })", 1},
+      {"a stray quote in the thumbnail", std::string(saved).insert(saved.find("/9j/") + 8, "\""), 1},
+      {"no list of parts", R"({"isComplete": true})", 1},
+  };
+  for (const Case& record : cases) {
+    SCOPED_TRACE(record.what);
+    const auto read = [&](auto how) {
+      Preferences::DeleteKey(key + "_Unread");
+      Preferences::SetString(key, record.text);
+      return how(key);
+    };
+    const auto asked = read(JsonPartData::Peek);
+    EXPECT_EQ(TakeLogged("picture record"), record.warnings_asking);
+    const auto opened = read(JsonPartData::Load);
+    TakeLogged("picture record");
+    ASSERT_EQ(asked.has_value(), opened.has_value());
+    if (!opened) continue;
+    EXPECT_EQ(asked->isComplete, opened->isComplete);
+    EXPECT_TRUE(asked->sprite == opened->sprite);
+    EXPECT_TRUE(asked->names.empty());
+  }
+
+  // Only the opening of the picture finds the damage.
+  Preferences::SetString(key, numbered);
+  LaunchToMenu();
+  EXPECT_EQ(TakeLogged("is damaged"), 0);
+  OpenPicture(kSmallPicture);
+  EXPECT_EQ(TakeLogged("is damaged"), 1);
+  EXPECT_EQ(SavedParts().size(), 2u);
+}
+
 TEST_F(Painting, AFinishedPictureReplaysAndCountsOnce) {
   OpenPicture(kSmallPicture);
   AppLoader::SetPuzzleGrade(kSmallPicture, 2);

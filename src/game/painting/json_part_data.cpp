@@ -140,6 +140,28 @@ void SetAside(const std::string& key, std::string text, std::string_view reason)
       key, reason, aside);
 }
 
+/// The opening of a record as `Save` lays it out, up to its list of parts. Nothing for a text laid out
+/// otherwise, which only a whole reading can judge.
+std::optional<JsonPartData> ReadOpening(std::string_view text) {
+  const auto take = [&text](std::string_view expected) {
+    if (!text.starts_with(expected)) return false;
+    text.remove_prefix(expected.size());
+    return true;
+  };
+  JsonPartData record;
+  if (!take(R"({"isComplete":)")) return std::nullopt;
+  record.isComplete = take("true");
+  if (!record.isComplete && !take("false")) return std::nullopt;
+  if (!take(R"(,"sprite":")")) return std::nullopt;
+  // Base64 needs no escapes, so a thumbnail ends at the first quote.
+  const std::size_t end = text.find('"');
+  if (end == text.npos || text.substr(0, end).find('\\') != text.npos) return std::nullopt;
+  record.sprite = text.substr(0, end);
+  text.remove_prefix(end + 1);
+  if (!take(R"(,"names":[)")) return std::nullopt;
+  return record;
+}
+
 }  // namespace
 
 std::optional<JsonPartData> JsonPartData::Load(const std::string& key) {
@@ -160,6 +182,17 @@ std::optional<JsonPartData> JsonPartData::Load(const std::string& key) {
                  key, reading->record.names.size());
   }
   return std::move(reading->record);
+}
+
+std::optional<JsonPartData> JsonPartData::Peek(const std::string& key) {
+  if (!Preferences::HasKey(key)) return std::nullopt;
+  const std::string text = Preferences::GetString(key);
+  if (text.size() <= kMaxRecordBytes) {
+    if (auto opening = ReadOpening(text)) return opening;
+  }
+  auto record = Load(key);
+  if (record) record->names.clear();
+  return record;
 }
 
 void JsonPartData::Save(const std::string& key) const { RecordWriter().Save(key, *this); }

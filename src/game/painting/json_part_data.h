@@ -23,7 +23,10 @@ struct JsonPartData {
   /// Nothing if there is no record. A damaged one gives what can still be read of it; one that has nothing to
   /// give is moved aside to a key of its own, logged, and counts as none.
   static std::optional<JsonPartData> Load(const std::string& key);
-  static bool Exists(int id, const std::string& scene) { return Load(Key(id, scene)).has_value(); }
+  /// As `Load`, but without the painted parts: what a gallery tile shows. For a record as this game writes
+  /// it, that costs the length of the thumbnail, however many parts it holds.
+  static std::optional<JsonPartData> Peek(const std::string& key);
+  static bool Exists(int id, const std::string& scene) { return Peek(Key(id, scene)).has_value(); }
 
   void Save(const std::string& key) const;
   /// Null if there is none, or it is damaged.

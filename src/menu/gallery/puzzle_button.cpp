@@ -67,7 +67,7 @@ int PuzzleButton::CalculateGrade(FilterImage category) const {
 void PuzzleButton::LoadFromJson() { ShowRecord(); }
 
 bool PuzzleButton::ShowRecord() {
-  const auto record = JsonPartData::Load(JsonPartData::Key(idPuzzleOnScene, PaintingScene()));
+  const auto record = JsonPartData::Peek(JsonPartData::Key(idPuzzleOnScene, PaintingScene()));
   if (!record) return false;
   isInProgress = true;
   if (auto thumbnail = record->Thumbnail()) imageButton->override_sprite = std::move(thumbnail);
