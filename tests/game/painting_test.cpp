@@ -18,6 +18,7 @@
 #include "host/ads/placeholder_card.h"
 #include "menu/open_stars.h"
 #include "menu/win_panel.h"
+#include "platform/core/encoding.h"
 #include "platform/core/json.h"
 #include "platform/core/time.h"
 #include "platform/ports/bundle_manifest.h"
@@ -406,6 +407,30 @@ TEST_F(Painting, AskingAfterARecordReadsNoPaintedPartYetAgreesWithOpeningIt) {
   OpenPicture(kSmallPicture);
   EXPECT_EQ(TakeLogged("is damaged"), 1);
   EXPECT_EQ(SavedParts().size(), 2u);
+}
+
+// A gallery shows many thumbnails: each is sized by its header, and its pixels are read only when it is
+// drawn.
+TEST_F(Painting, AThumbnailIsSizedByItsHeaderAndDecodedWhenItIsDrawn) {
+  LaunchToMenu();
+  const std::string jpeg = Bitmap({40, 30}, Color::Hex(0x7FDCD2)).EncodeJpeg();
+  // Up to the end of the frame header, which gives the size: no pixels follow.
+  const std::size_t frame = jpeg.find("\xFF\xC0");
+  ASSERT_NE(frame, jpeg.npos);
+  const std::string header =
+      jpeg.substr(0, frame + 2 + (std::uint8_t(jpeg[frame + 2]) << 8 | std::uint8_t(jpeg[frame + 3])));
+  ASSERT_FALSE(Bitmap::Decode(header));
+
+  JsonPartData record;
+  record.sprite = ToBase64(header);
+  const auto thumbnail = record.Thumbnail();
+  ASSERT_TRUE(thumbnail);
+  EXPECT_EQ(thumbnail->texture->size(), Size(40, 30));
+  EXPECT_EQ(thumbnail->texture->ReadPixels().size(), Size(40, 30));
+  EXPECT_EQ(TakeLogged("is damaged"), 1);
+
+  record.sprite = ToBase64(jpeg);
+  EXPECT_EQ(record.Thumbnail()->texture->ReadPixels().at(20, 15).a, 255);
 }
 
 TEST_F(Painting, AFinishedPictureReplaysAndCountsOnce) {

@@ -212,10 +212,10 @@ std::string RecordWriter::Text(const JsonPartData& record) {
                      WriteJson(record.sprite), names_);
 }
 
-
 std::shared_ptr<const Sprite> JsonPartData::Thumbnail() const {
   std::optional<std::string> jpeg = FromBase64(sprite);
-  return jpeg && !jpeg->empty() ? Sprite::FromTexture(Texture::Decode(std::move(*jpeg))) : nullptr;
+  // A gallery shows many, and the first drawing decodes each anyway.
+  return jpeg && !jpeg->empty() ? Sprite::FromTexture(Texture::FromHeader(std::move(*jpeg))) : nullptr;
 }
 
 }  // namespace Tintaro

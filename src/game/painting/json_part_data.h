@@ -29,7 +29,7 @@ struct JsonPartData {
   static bool Exists(int id, const std::string& scene) { return Peek(Key(id, scene)).has_value(); }
 
   void Save(const std::string& key) const;
-  /// Null if there is none, or it is damaged.
+  /// Null if there is none, or it is not an image; damaged pixels show only when it is drawn.
   std::shared_ptr<const Sprite> Thumbnail() const;
 
   bool isComplete = false;

@@ -42,6 +42,11 @@ class EncodedTexture final : public Texture {
   mutable std::future<std::optional<Bitmap>> ahead_;
 };
 
+std::shared_ptr<const Texture> Peeked(std::string bytes, bool mipmapped) {
+  const auto size = Bitmap::PeekSize(bytes);
+  return size ? std::make_shared<EncodedTexture>(std::move(bytes), *size, mipmapped) : nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<const Texture> Texture::FromBitmap(Bitmap bitmap) {
@@ -53,9 +58,10 @@ std::shared_ptr<const Texture> Texture::Decode(std::string bytes) {
   return bitmap ? std::make_shared<EncodedTexture>(std::move(bytes), bitmap->size(), false) : nullptr;
 }
 
-std::shared_ptr<const Texture> Texture::FromArt(std::string bytes) {
-  const auto size = Bitmap::PeekSize(bytes);
-  return size ? std::make_shared<EncodedTexture>(std::move(bytes), *size, true) : nullptr;
+std::shared_ptr<const Texture> Texture::FromArt(std::string bytes) { return Peeked(std::move(bytes), true); }
+
+std::shared_ptr<const Texture> Texture::FromHeader(std::string bytes) {
+  return Peeked(std::move(bytes), false);
 }
 
 std::shared_ptr<const RenderTexture> RenderTexture::active() {

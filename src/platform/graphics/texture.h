@@ -17,6 +17,9 @@ class Texture : public Object {
   static std::shared_ptr<const Texture> Decode(std::string bytes);
   /// For the game's own art: only the header is read now, and it stays smooth when it is drawn small.
   static std::shared_ptr<const Texture> FromArt(std::string bytes);
+  /// Only the header is read now, and the file is decoded when it is first drawn, on another thread: one
+  /// whose header is sound but whose pixels are damaged is found out only then.
+  static std::shared_ptr<const Texture> FromHeader(std::string bytes);
 
   Size size() const { return size_; }
   bool mipmapped() const { return mipmapped_; }
