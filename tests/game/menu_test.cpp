@@ -8,6 +8,7 @@
 #include "game/core/scene_loader.h"
 #include "game/records/main_analytic.h"
 #include "game_support/game_test.h"
+#include "menu/gallery/catalogue.h"
 #include "menu/gallery/colouring_main_menu.h"
 #include "menu/gallery/filter_controls.h"
 #include "menu/gallery/menu_tutorial.h"
@@ -200,6 +201,51 @@ TEST_F(Menu, PutsStartedPicturesFirstAndFinishedOnesLastWithTheirStars) {
               testing::UnorderedElementsAre(holder[2], holder[3]));
   EXPECT_FALSE(Preferences::HasKey("RateDorla2"));
   EXPECT_EQ(Preferences::GetInt(MenuTutorial::kKey), MenuTutorial::kMenuSeenSince);
+}
+
+// Most of a long gallery is never seen, so a started tile reads its thumbnail only as it comes near the view.
+TEST_F(Menu, ShowsTheThumbnailsOfTheTilesInViewAndOfTheOthersAsTheyAreScrolledTo) {
+  SetDrawing(host::Rasterise::OnDemand);
+  OpenPicture(kSmallPicture);
+  PaintParts(1);
+  RunFor(1);
+  const std::string painting = Preferences::GetString(JsonPartData::Key(kSmallPicture, "Dorla"));
+  for (const CatalogueEntry& picture : LoadCatalogue())
+    Preferences::SetString(JsonPartData::Key(picture.id, "Dorla"), painting);
+  ReenterMenu();
+
+  const Ref<ScrollRect> scroll = PuzzleButtonsManager::instance()->_scrollRect;
+  const Rect view = scroll->node().rect().world_rect();
+  const auto in_view = [&view](const Ref<PuzzleButton>& tile) {
+    return view.Overlaps(tile->node().rect().world_rect());
+  };
+  const auto shows_thumbnail = [](const Ref<PuzzleButton>& tile) {
+    return tile->isInProgress && tile->imageButton->override_sprite != nullptr;
+  };
+  const PuzzleButtons& tiles = PuzzleButtonsManager::instance()->puzzleButtons();
+  const auto last = std::ranges::max(
+      tiles, {}, [](const Ref<PuzzleButton>& tile) { return -tile->node().rect().world_rect().max.y; });
+  ASSERT_GT(view.min.y - last->node().rect().world_rect().max.y, view.height());  // beyond the reach
+  for (const Ref<PuzzleButton>& tile : tiles) {
+    EXPECT_TRUE(!in_view(tile) || shows_thumbnail(tile)) << tile->idPuzzleOnScene;
+  }
+  EXPECT_FALSE(shows_thumbnail(last));
+
+  scroll->SetVerticalNormalizedPosition(0);
+  RunFor(0.5f);
+  EXPECT_TRUE(shows_thumbnail(last));
+
+  // Alone in progress, the same picture moves to the front when the gallery opens, and shows at once.
+  const int alone = last->idPuzzleOnScene;
+  for (const CatalogueEntry& picture : LoadCatalogue())
+    if (picture.id != alone) Preferences::DeleteKey(JsonPartData::Key(picture.id, "Dorla"));
+  ReenterMenu();
+  const PuzzleButtons& reopened = PuzzleButtonsManager::instance()->puzzleButtons();
+  const auto first =
+      std::ranges::find(reopened, alone, [](const Ref<PuzzleButton>& tile) { return tile->idPuzzleOnScene; });
+  ASSERT_NE(first, reopened.end());
+  EXPECT_TRUE(in_view(*first));
+  EXPECT_TRUE(shows_thumbnail(*first));
 }
 
 TEST_F(Menu, AGradeFollowsTheSettingsButASummerEventPictureHasThresholdsOfItsOwn) {

@@ -49,12 +49,13 @@ void PuzzleButton::Init() {
   AppLoader::SetPuzzleGrade(idPuzzleOnScene, m_Grade);
   ShowFirst(rewardBackGrounds, m_Grade);
   ColouringMainMenu::InitButton(puzzle_name(), *this);
-  if (!ShowRecord()) LoadDefaultSprite();
+  // Most of a long gallery is never seen, and a thumbnail costs more than the rest of the tile.
+  if (!ShowRecord(/*with_thumbnail=*/false)) LoadDefaultSprite();
 }
 
 void PuzzleButton::InitChallangeButton() {
   isInProgress = isInComplete = false;
-  if (!ShowRecord()) LoadDefaultSprite();
+  if (!ShowRecord(/*with_thumbnail=*/true)) LoadDefaultSprite();
 }
 
 int PuzzleButton::CalculateGrade(FilterImage category) const {
@@ -64,16 +65,27 @@ int PuzzleButton::CalculateGrade(FilterImage category) const {
   return GradeOf(layers, settings.twoStarFragments, settings.threeStarFragments);
 }
 
-void PuzzleButton::LoadFromJson() { ShowRecord(); }
+void PuzzleButton::LoadFromJson() { ShowRecord(/*with_thumbnail=*/true); }
 
-bool PuzzleButton::ShowRecord() {
+bool PuzzleButton::ShowRecord(bool with_thumbnail) {
   const auto record = JsonPartData::Peek(JsonPartData::Key(idPuzzleOnScene, PaintingScene()));
   if (!record) return false;
   isInProgress = true;
-  if (auto thumbnail = record->Thumbnail()) imageButton->override_sprite = std::move(thumbnail);
+  thumbnail_due_ = !with_thumbnail;
+  if (with_thumbnail) ShowThumbnail(*record);
   isInComplete = record->isComplete;
   if (isInComplete && !isChellangeButton) ShowFirst(rewardIcons, m_Grade);
   return true;
+}
+
+void PuzzleButton::ShowThumbnail() {
+  if (!std::exchange(thumbnail_due_, false)) return;
+  if (const auto record = JsonPartData::Peek(JsonPartData::Key(idPuzzleOnScene, PaintingScene())))
+    ShowThumbnail(*record);
+}
+
+void PuzzleButton::ShowThumbnail(const JsonPartData& record) {
+  if (auto thumbnail = record.Thumbnail()) imageButton->override_sprite = std::move(thumbnail);
 }
 
 void PuzzleButton::LoadDefaultSprite() {

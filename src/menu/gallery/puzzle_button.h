@@ -9,6 +9,7 @@
 namespace Tintaro {
 
 class ParticlesPool;
+struct JsonPartData;
 
 /// The tile of one picture, in the gallery, in the challenge or on the finish panel. It shows how far the
 /// picture is painted, and opens it when it is pressed.
@@ -42,6 +43,9 @@ class PuzzleButton final : public Component {
   /// Does nothing without a sound record.
   void LoadFromJson();
   void LoadDefaultSprite();
+  /// A gallery tile leaves its thumbnail to be shown once it comes near the view.
+  bool thumbnail_due() const { return thumbnail_due_; }
+  void ShowThumbnail();
 
   void Click();
 
@@ -67,11 +71,13 @@ class PuzzleButton final : public Component {
 
   Action<int> OpenHandler();
   /// Returns false if there is no record.
-  bool ShowRecord();
+  bool ShowRecord(bool with_thumbnail);
+  void ShowThumbnail(const JsonPartData& record);
 
   int m_Grade = 0;
   bool _lock = false;
   bool m_IsLock = true;
+  bool thumbnail_due_ = false;
 };
 
 using PuzzleButtons = std::vector<Ref<PuzzleButton>>;

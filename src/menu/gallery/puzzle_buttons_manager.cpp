@@ -9,6 +9,13 @@ struct Current {
   Ref<PuzzleButtonsManager> manager;
 };
 
+/// Beyond the view, the thumbnails of so many view heights ahead are shown before they are scrolled into it,
+/// a few in each frame.
+constexpr float kReachInViews = 1;
+constexpr int kThumbnailsAheadPerFrame = 2;
+
+Rect Grown(Rect rect, float by) { return {rect.min - Vec2(0, by), rect.max + Vec2(0, by)}; }
+
 }  // namespace
 
 Ref<PuzzleButtonsManager> PuzzleButtonsManager::instance() { return Static<Current>::Get().manager; }
@@ -23,11 +30,46 @@ void PuzzleButtonsManager::OnWake() {
 void PuzzleButtonsManager::OnActive() {
   ColouringMainMenu::onFilterClick() += {this, &PuzzleButtonsManager::FilterClick};
   ColouringMainMenu::onCompletedClick() += {this, &PuzzleButtonsManager::Completed};
+  if (_scrollRect) _scrollRect->on_value_changed += {this, &PuzzleButtonsManager::ContentMoved};
 }
 
 void PuzzleButtonsManager::OnInactive() {
   ColouringMainMenu::onFilterClick() -= {this, &PuzzleButtonsManager::FilterClick};
   ColouringMainMenu::onCompletedClick() -= {this, &PuzzleButtonsManager::Completed};
+  if (_scrollRect) _scrollRect->on_value_changed -= {this, &PuzzleButtonsManager::ContentMoved};
+}
+
+void PuzzleButtonsManager::OnFirstFrame() {
+  ScrollToTop();
+  LookForThumbnails(2);  // the menu sorts the tiles in its first frame
+}
+
+void PuzzleButtonsManager::OnLateFrame() {
+  if (thumbnail_passes_ == 0) return;
+  --thumbnail_passes_;
+  ShowThumbnailsNearView();
+}
+
+void PuzzleButtonsManager::ShowThumbnailsNearView() {
+  if (!_scrollRect) {
+    for (const auto& tile : m_PuzzleButtons) tile->ShowThumbnail();
+    return;
+  }
+  const Ref<RectTransform> viewport = _scrollRect->viewport;
+  const Rect view = (viewport ? *viewport : _scrollRect->node().rect()).world_rect();
+  const Rect reach = Grown(view, view.height() * kReachInViews);
+  int ahead = kThumbnailsAheadPerFrame;
+  for (const auto& tile : m_PuzzleButtons) {
+    if (!tile->thumbnail_due() || !tile->node().active_in_hierarchy()) continue;
+    const Rect place = tile->node().rect().world_rect();
+    if (view.Overlaps(place)) {
+      tile->ShowThumbnail();
+    } else if (reach.Overlaps(place)) {
+      if (ahead == 0) return LookForThumbnails(1);  // the rest in the next frames
+      --ahead;
+      tile->ShowThumbnail();
+    }
+  }
 }
 
 void PuzzleButtonsManager::FilterClick(FilterImage filter) {
@@ -50,6 +92,7 @@ void PuzzleButtonsManager::FilterClick(FilterImage filter) {
 template <class Test>
 void PuzzleButtonsManager::ShowOnly(Test passes) {
   for (const auto& tile : m_PuzzleButtons) tile->node().SetActive(passes(*tile));
+  LookForThumbnails(2);
 }
 
 void PuzzleButtonsManager::All() {

@@ -32,12 +32,22 @@ class PuzzleButtonsManager final : public Component {
  private:
   void OnWake() override;
   void OnActive() override;
-  void OnFirstFrame() override { ScrollToTop(); }
+  void OnFirstFrame() override;
+  void OnLateFrame() override;
   void OnInactive() override;
+  void ContentMoved(Vec2) { LookForThumbnails(1); }
+  /// In each of the next `frames` frames at least.
+  void LookForThumbnails(int frames) { thumbnail_passes_ = std::max(thumbnail_passes_, frames); }
 
   template <class Test>
   void ShowOnly(Test passes);
   void ScrollToTop();
+  /// Those of the tiles in view, and a few of those beyond its edges; without a scroll view, all.
+  void ShowThumbnailsNearView();
+
+  /// Whenever the tiles may have moved. Their places are read before the frame's layout, so where the tiles
+  /// are sorted or filtered, the places that follow are only known in the next frame.
+  int thumbnail_passes_ = 0;
 };
 
 }  // namespace Tintaro
