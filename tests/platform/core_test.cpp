@@ -1,3 +1,4 @@
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <thread>
@@ -142,6 +143,110 @@ TEST_F(Platform, MovesDamagedPreferencesAsideAndStartsAfresh) {
   EXPECT_EQ(Preferences::GetInt("new"), 1);
   EXPECT_EQ(Files::Read(folder() + "/preferences.db.damaged"), rubbish);
   EXPECT_EQ(TakeLogged("damaged"), 1);
+}
+
+/// A store shaped like a player's after 25 pictures: the short entries of the first launch, then for each
+/// picture in turn its painting (two to nine pages long), its state and its report.
+std::map<std::string, std::string> SaveAPlayersStore(host::Simulator& phone) {
+  std::map<std::string, std::string> saved;
+  const auto save = [&saved](const std::string& key, std::string value) {
+    Preferences::SetString(key, value);
+    saved[key] = std::move(value);
+  };
+  for (const char* key : {"MainManifestCacheVersion", "MainManifestLastTime", "NofId", "session_count",
+                          "AppMetOptions", "CurrentLanguage", "MainAnalytics", "UID", "Bombs", "Brushes",
+                          "Buckets", "Tooltips", "Tutorial_State", "Challenge", "CurrentDay",
+                          "TotalDayInGame", "CountInitLevel", "LastActiveNetworkBanner"})
+    save(key, fmt::format("{} of {}", std::strlen(key) * 37, key));
+  for (int n = 0; n < 25; ++n) {
+    phone.Step();
+    const std::size_t bytes = n % 12 == 5 ? 33'000 : 5'000 + n * 997 % 11'000;
+    save(fmt::format("{}Dorla", n), fmt::format("{}:", n) + std::string(bytes, static_cast<char>('a' + n)));
+    save(fmt::format("Dorla{}State", n), "1");
+    save(fmt::format("{}Dorla_Analytic", n), std::string(150, static_cast<char>('A' + n)));
+  }
+  return saved;
+}
+
+/// How many of the saved entries there are, how many of them differ from what was saved, and how many are
+/// paintings.
+struct Kept {
+  int all = 0;
+  int changed = 0;
+  int paintings = 0;
+};
+
+Kept CountKept(const std::map<std::string, std::string>& saved) {
+  Kept kept;
+  for (const auto& [key, value] : saved) {
+    if (!Preferences::HasKey(key)) continue;
+    ++kept.all;
+    kept.changed += Preferences::GetString(key) != value;
+    kept.paintings += key.ends_with("Dorla");
+  }
+  return kept;
+}
+
+TEST_F(Platform, KeepsWhatCanStillBeReadOfDamagedPreferences) {
+  constexpr std::size_t kPageBytes = 4096;
+  // The rows of at most 24 entries of this store begin on one page (the short ones of the first launch share
+  // one), and those of at most 3 paintings.
+  constexpr int kMostOnAPage = 24;
+  constexpr int kMostPaintingsOnAPage = 3;
+  const std::string path = folder() + "/preferences.db";
+  Launch();
+  const auto saved = SaveAPlayersStore(*this);
+  Launch();  // the quit leaves no journal behind
+  const std::string intact = Files::Read(path).value();
+  const int all = static_cast<int>(saved.size());
+  const int paintings = 25;
+
+  struct Case {
+    std::string name;
+    std::string bytes;
+    int most_lost = 0;
+    int most_paintings_lost = 0;
+    bool all_found = true;  // every key can still be found, so each one is either kept or counted as lost
+  };
+  const auto damaged = [&intact](std::size_t at) {
+    std::string bytes = intact;
+    bytes.replace(at, 12, 12, '\xff');
+    return bytes;
+  };
+  std::vector<Case> cases = {
+      {"the header damaged", damaged(16)},
+      {"cut short", intact.substr(0, intact.size() / 2 + 1000), all / 2 + kMostOnAPage,
+       paintings / 2 + kMostPaintingsOnAPage, false},
+      {"empty, as a new install leaves it", "", all, paintings},
+  };
+  for (std::size_t page = 0; page < intact.size() / kPageBytes; ++page) {
+    cases.push_back({fmt::format("page {} damaged", page + 1), damaged(page * kPageBytes), kMostOnAPage,
+                     kMostPaintingsOnAPage});
+  }
+  for (const auto& [name, bytes, most_lost, most_paintings_lost, all_found] : cases) {
+    SCOPED_TRACE(name);
+    Files::Write(path, bytes);
+    Launch();
+    const Kept kept = CountKept(saved);
+    EXPECT_GE(kept.all, all - most_lost);
+    EXPECT_GE(kept.paintings, paintings - most_paintings_lost);
+    EXPECT_LE(kept.changed, 1) << "only where the damage fell within a value";
+    if (bytes.empty()) {
+      EXPECT_EQ(kept.all, 0);
+      EXPECT_EQ(TakeLogged("damaged"), 0);
+    } else {
+      const std::string counts = fmt::format("with the {} entries that could still be read from them; {}",
+                                             kept.all, all_found ? std::to_string(all - kept.all) : "");
+      EXPECT_EQ(TakeLogged(counts), 1);
+      EXPECT_EQ(Files::Read(path + ".damaged"), bytes);
+      Files::Remove(path + ".damaged");
+    }
+    Launch();
+    const Kept again = CountKept(saved);
+    EXPECT_EQ(again.all, kept.all) << "the new store holds them";
+    EXPECT_EQ(again.changed, kept.changed);
+    EXPECT_EQ(TakeLogged("damaged"), 0);
+  }
 }
 
 TEST_F(Platform, PlaysOnWhileTheDiskFailsAndCatchesUpAfterwards) {

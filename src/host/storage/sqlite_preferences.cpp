@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/core/files.h"
 
@@ -18,6 +22,7 @@ constexpr int kBusyTimeoutMs = 200;
 struct SqliteError : std::runtime_error {
   explicit SqliteError(sqlite3* connection)
       : std::runtime_error(sqlite3_errmsg(connection)), code(sqlite3_errcode(connection)) {}
+  SqliteError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
 
   /// A plain `SQLITE_ERROR` from our fixed statements means that the table is not ours any more.
   bool damage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
@@ -34,6 +39,7 @@ class Statement {
   }
 
   void Bind(int index, int value) { Check(sqlite3_bind_int(statement_.get(), index, value)); }
+  void Bind(int index, sqlite3_int64 value) { Check(sqlite3_bind_int64(statement_.get(), index, value)); }
   void Bind(int index, float value) { Check(sqlite3_bind_double(statement_.get(), index, value)); }
   /// `value` has to outlive the statement.
   void Bind(int index, const std::string& value) {
@@ -42,6 +48,8 @@ class Statement {
 
   /// Returns true while there is a row.
   bool Step() { return Check(sqlite3_step(statement_.get())) == SQLITE_ROW; }
+
+  sqlite3_int64 Integer(int column) const { return sqlite3_column_int64(statement_.get(), column); }
 
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
@@ -69,6 +77,67 @@ class Statement {
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_{nullptr, &sqlite3_finalize};
 };
 
+/// The entries read back from a damaged store, and how many more were found but could not be read.
+struct Remains {
+  PreferencesPort::Values values;
+  int lost = 0;
+};
+
+/// The copy of a damaged file that is read in memory, with what it takes to find its pages.
+struct Image {
+  std::string bytes;
+  std::size_t page_bytes = 0;
+
+  std::size_t pages() const { return bytes.size() / page_bytes; }
+  /// What kind of page it is, after the first one, which starts with the file's header.
+  unsigned char Kind(std::size_t page) const { return bytes[(page - 1) * page_bytes]; }
+  std::uint32_t Number(std::size_t at) const {
+    std::uint32_t number = 0;
+    for (std::size_t n = 0; n < 4; ++n) number = number << 8 | static_cast<unsigned char>(bytes[at + n]);
+    return number;
+  }
+};
+
+constexpr std::size_t kHeaderBytes = 100;
+constexpr unsigned char kTableLeaf = 0x0D;
+
+/// Gives the header back the values that every file of ours holds alike, so that damage there costs no
+/// entries: the format's name, its fixed fractions, no reserved bytes, and the library's own page size
+/// where the one written is none that it could be. The copy is also marked as one without a write-ahead
+/// log, which a database in memory cannot have, and its size in pages is set to what is left of it.
+std::optional<Image> Mend(std::string bytes, std::size_t default_page_bytes) {
+  if (bytes.size() < kHeaderBytes) return std::nullopt;
+  static constexpr std::string_view kFormat("SQLite format 3", 16);
+  bytes.replace(0, kFormat.size(), kFormat);
+  std::size_t page_bytes = static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]);
+  if (page_bytes == 1) page_bytes = 65536;
+  if (page_bytes < 512 || page_bytes > 65536 || (page_bytes & (page_bytes - 1)) != 0) {
+    page_bytes = default_page_bytes;
+    bytes[16] = static_cast<char>(page_bytes >> 8);
+    bytes[17] = static_cast<char>(page_bytes & 0xFF);
+  }
+  for (const auto& [at, value] : {std::pair{18, 1}, {19, 1}, {20, 0}, {21, 64}, {22, 32}, {23, 32}})
+    bytes[at] = static_cast<char>(value);
+  bytes.resize(bytes.size() / page_bytes * page_bytes);
+  const auto pages = static_cast<std::uint32_t>(bytes.size() / page_bytes);
+  for (std::size_t n = 0; n < 4; ++n) bytes[28 + n] = static_cast<char>(pages >> (24 - 8 * n));
+  if (pages == 0) return std::nullopt;
+  return Image{std::move(bytes), page_bytes};
+}
+
+/// The pages that the file lists as free. They may still hold rows that were deleted or replaced.
+std::set<std::size_t> FreePages(const Image& image) {
+  std::set<std::size_t> free;
+  for (std::size_t trunk = image.Number(32); trunk > 1 && trunk <= image.pages();) {
+    if (!free.insert(trunk).second) break;  // a damaged list that loops
+    const std::size_t at = (trunk - 1) * image.page_bytes;
+    const std::size_t leaves = std::min<std::size_t>(image.Number(at + 4), image.page_bytes / 4 - 2);
+    for (std::size_t n = 0; n < leaves; ++n) free.insert(image.Number(at + 8 + 4 * n));
+    trunk = image.Number(at);
+  }
+  return free;
+}
+
 }  // namespace
 
 /// An open connection. Closing it rolls back a transaction that was cut short.
@@ -91,11 +160,69 @@ class SqlitePreferences::Database {
     return database;
   }
 
+  /// Reads a copy of a damaged file in memory, where its header can be mended without touching the file.
+  /// Nothing for one too short to hold anything.
+  static std::unique_ptr<Database> InMemory(const std::string& path) {
+    auto database = std::unique_ptr<Database>(new Database());
+    database->Open(":memory:", SQLITE_OPEN_READWRITE);
+    std::size_t default_page_bytes = 0;
+    {
+      Statement page_size = database->Prepare("PRAGMA page_size");
+      if (page_size.Step()) default_page_bytes = page_size.Integer(0);
+    }
+    std::optional<Image>& image = database->image_;
+    image = Mend(Files::Read(path).value_or(""), default_page_bytes);
+    if (!image) return nullptr;
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image->bytes.size()));
+    if (!copy) throw SqliteError(SQLITE_NOMEM, "no memory for a copy of the preferences");
+    std::copy(image->bytes.begin(), image->bytes.end(), copy);
+    const int result = sqlite3_deserialize(database->connection_.get(), "main", copy, image->bytes.size(),
+                                           image->bytes.size(), SQLITE_DESERIALIZE_FREEONCLOSE);
+    if (result != SQLITE_OK) throw SqliteError(database->connection_.get());
+    return database;
+  }
+
+  /// Throws, as damage, if a page of the file is out of shape. Reading every value alone would miss a
+  /// damaged index, which lets each read through and then refuses every write.
+  void CheckPages() {
+    Statement check = Prepare("PRAGMA quick_check(1)");
+    if (check.Step() && check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT, check.Text(0));
+  }
+
   Values ReadAll() {
     Values values;
     Statement rows = Prepare("SELECT key, value FROM preferences");
     while (rows.Step()) values.emplace(rows.Text(0), rows.Value(1));
     return values;
+  }
+
+  /// What a damaged table still holds. Its keys are walked through the table and through their index,
+  /// each from both ends, since a walk stops at the first damaged page; then each value is read on its
+  /// own, so that a damaged page costs only the entries that lie on it. Values that the table no longer
+  /// leads to are looked for on its pages one by one.
+  Remains ReadWhatRemains() {
+    Run("PRAGMA writable_schema = ON");  // else a file that was cut short does not open at all
+    std::map<std::string, sqlite3_int64, std::less<>> rows;  // key to row id
+    for (const char* walk : kWalks) {
+      try {
+        Statement found = Prepare(walk);
+        while (found.Step()) rows.try_emplace(found.Text(0), found.Integer(1));
+      } catch (const SqliteError&) {
+        // the walk from the other end goes on past the damage
+      }
+    }
+    Remains remains;
+    for (auto row = rows.begin(); row != rows.end();) {
+      if (auto value = ReadRow(row->second)) {
+        remains.values.emplace(row->first, std::move(*value));
+        row = rows.erase(row);
+      } else {
+        ++row;
+      }
+    }
+    if (!rows.empty() && image_) ReadLeaves(*image_, rows, remains.values);
+    remains.lost = static_cast<int>(rows.size());
+    return remains;
   }
 
   Statement Prepare(const char* sql) { return Statement(connection_.get(), sql); }
@@ -110,7 +237,59 @@ class SqlitePreferences::Database {
   }
 
  private:
+  /// Reading the key and the row id alone keeps clear of the pages that hold the long values.
+  static constexpr const char* kWalks[] = {
+      "SELECT key, rowid FROM preferences NOT INDEXED ORDER BY rowid",
+      "SELECT key, rowid FROM preferences NOT INDEXED ORDER BY rowid DESC",
+      "SELECT key, rowid FROM preferences INDEXED BY sqlite_autoindex_preferences_1 ORDER BY key",
+      "SELECT key, rowid FROM preferences INDEXED BY sqlite_autoindex_preferences_1 ORDER BY key DESC",
+  };
+
   Database() = default;
+
+  /// Points the table at each of its leaf pages in turn, as if that were all of it, and takes from it the
+  /// `missing` rows: those that a walk found under the same key and row id, so that a page left over from
+  /// an older value brings nothing back.
+  void ReadLeaves(const Image& image, std::map<std::string, sqlite3_int64, std::less<>>& missing,
+                  Values& values) {
+    const std::set<std::size_t> free = FreePages(image);
+    for (std::size_t page = 2; page <= image.pages() && !missing.empty(); ++page) {
+      if (image.Kind(page) != kTableLeaf || free.contains(page)) continue;
+      std::vector<std::string> found;
+      try {
+        Statement point = Prepare("UPDATE sqlite_schema SET rootpage = ?1 WHERE name = 'preferences'");
+        point.Bind(1, static_cast<sqlite3_int64>(page));
+        point.Step();
+        Run("PRAGMA writable_schema = RESET");  // reads the schema again
+        Run("PRAGMA writable_schema = ON");
+        Statement rows = Prepare("SELECT key, rowid FROM preferences NOT INDEXED");
+        while (rows.Step()) {
+          const auto row = missing.find(rows.Text(0));
+          if (row != missing.end() && row->second == rows.Integer(1)) found.push_back(row->first);
+        }
+      } catch (const SqliteError&) {
+        // the page is damaged itself, or a row on it
+      }
+      for (const std::string& key : found) {
+        const auto row = missing.find(key);
+        if (auto value = ReadRow(row->second)) {
+          values.emplace(key, std::move(*value));
+          missing.erase(row);
+        }
+      }
+    }
+  }
+
+  std::optional<Value> ReadRow(sqlite3_int64 row) {
+    try {
+      Statement statement = Prepare("SELECT value FROM preferences WHERE rowid = ?1");
+      statement.Bind(1, row);
+      if (statement.Step()) return statement.Value(0);
+    } catch (const SqliteError&) {
+      // the row lies on a damaged page
+    }
+    return std::nullopt;
+  }
 
   void Open(const char* name, int flags) {
     sqlite3* connection = nullptr;
@@ -133,6 +312,8 @@ class SqlitePreferences::Database {
   }
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_{nullptr, &sqlite3_close};
+  /// The bytes of a copy in memory.
+  std::optional<Image> image_;
 };
 
 SqlitePreferences::SqlitePreferences(const std::string& folder) : path_(folder + "/preferences.db") {
@@ -144,13 +325,12 @@ SqlitePreferences::~SqlitePreferences() = default;
 
 PreferencesPort::Values SqlitePreferences::ReadAll() {
   try {
-    return Opened().ReadAll();
+    Database& database = Opened();
+    database.CheckPages();
+    return database.ReadAll();
   } catch (const SqliteError& error) {
     database_.reset();
-    if (error.damage()) {
-      MoveAside();
-      return {};
-    }
+    if (error.damage()) return StartAfresh();
     // What was saved still counts when nothing more can be: the paintings must not seem lost.
     try {
       Values values = Database::ForReading(path_)->ReadAll();
@@ -191,7 +371,26 @@ SqlitePreferences::Database& SqlitePreferences::Opened() {
   return *database_;
 }
 
-void SqlitePreferences::MoveAside() {
+PreferencesPort::Values SqlitePreferences::StartAfresh() {
+  const std::optional<std::string> aside = MoveAside();
+  if (!aside) return {};
+  Remains remains;
+  try {
+    if (auto copy = Database::InMemory(*aside)) remains = copy->ReadWhatRemains();
+  } catch (const SqliteError&) {
+    // not even the list of its tables can be read
+  }
+  Log::Error(
+      "The preferences were damaged. They are kept as {}, and the game starts afresh with the {} "
+      "entries that could still be read from them; {} more were found but could not be read",
+      *aside, remains.values.size(), remains.lost);
+  Changes kept;
+  for (const auto& [key, value] : remains.values) kept.emplace(key, value);
+  Commit(kept);
+  return remains.values;
+}
+
+std::optional<std::string> SqlitePreferences::MoveAside() {
   std::string aside = path_ + ".damaged";
   for (int n = 2; Files::Exists(aside); ++n) aside = fmt::format("{}.damaged{}", path_, n);
   std::error_code failure;
@@ -199,13 +398,13 @@ void SqlitePreferences::MoveAside() {
   if (failure) {
     Log::Error("The preferences were damaged, and cannot be moved aside ({}); the game starts afresh",
                failure.message());
-    return;
+    return std::nullopt;
   }
   for (const char* ending : {"-wal", "-shm"}) {
     std::error_code ignored;  // they may not exist
     std::filesystem::rename(path_ + ending, aside + ending, ignored);
   }
-  Log::Error("The preferences were damaged. They are kept as {}, and the game starts afresh", aside);
+  return aside;
 }
 
 }  // namespace host
