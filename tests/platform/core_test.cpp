@@ -112,6 +112,22 @@ TEST(Parsing, RefusesWhatIsMalformed) {
   EXPECT_EQ(Files::Inside("/d", "a/./b"), "/d/a/b");
 }
 
+TEST(Json, CapsTheDepthAndReadsAHugeListInOnePass) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + "0" + std::string(depth, ']'); };
+  EXPECT_TRUE(ParseJson(nested(64)));
+  EXPECT_FALSE(ParseJson(nested(65)));
+
+  // Looking through the list again at the end of each object would take some 5 * 10^11 steps here, far
+  // beyond the test's time limit; a single pass takes a moment.
+  constexpr std::size_t kObjects = 1'000'000;
+  std::string many = "[{}";
+  for (std::size_t n = 1; n < kObjects; ++n) many += ",{}";
+  many += "]";
+  const std::optional<Json> json = ParseJson(many);
+  ASSERT_TRUE(json);
+  EXPECT_EQ(json->size(), kObjects);
+}
+
 using Platform = support::AppTest;
 
 TEST_F(Platform, KeepsWhatFinishedFramesWroteOverAKill) {
