@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kMinSide = 100;
 constexpr int kMaxSide = 8192;
+/// The shipped settings together take some tens of kilobytes.
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
 
 constexpr std::pair<std::string_view, RuntimePlatform> kPlatforms[] = {
     {"android", RuntimePlatform::Android}, {"ios", RuntimePlatform::IOS},
@@ -49,6 +51,10 @@ void ReadLanguage(const std::string& text, Options& options) {
 void ReadSettings(const std::string& file, Options& options) {
   const auto text = Files::Read(file);
   if (!text) throw std::invalid_argument(fmt::format("--settings cannot read \"{}\"", file));
+  if (text->size() > kMaxSettingsBytes) {
+    throw std::invalid_argument(fmt::format("--settings takes at most {} bytes, and \"{}\" holds {}",
+                                            kMaxSettingsBytes, file, text->size()));
+  }
   const auto json = ParseJson(*text);
   if (!json || !json->is_object()) {
     throw std::invalid_argument(fmt::format("--settings needs a JSON object in \"{}\"", file));

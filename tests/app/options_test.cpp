@@ -37,11 +37,13 @@ TEST(Options, ABadOneIsNamedInOneLine) {
   const host::TemporaryFolder folder;
   const std::string list = folder.path() + "/list.json";
   Files::Write(list, "[]");
+  const std::string huge = folder.path() + "/huge.json";
+  Files::Write(huge, "{}" + std::string(2 << 20, ' '));
 
   const std::vector<std::string> cases[] = {
       {"--screen", "800"},       {"--screen", "0x800"},  {"--screen", "800x800x800"},
       {"--platform", "toaster"}, {"--language", "Purr"}, {"--settings", "/missing"},
-      {"--settings", list},      {"--colour"},
+      {"--settings", list},      {"--settings", huge},   {"--colour"},
   };
   for (const auto& words : cases) {
     EXPECT_THAT([&] { Parse(words); },

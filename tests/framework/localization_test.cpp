@@ -222,9 +222,9 @@ TEST_F(LocalizationTest, DropsABadCacheAndFallsBackToTheMainLanguageIfTheDownloa
   server.Serve("/texts/english.json", Reply::Ok(Table("Hello")));
   UseServer(server);
   facts().language = "Russian";
-  for (const Reply& bad :
-       {Reply::Ok("<html>"), Reply::Ok("{}"), Reply::Ok(""), Reply::Status(404, Table("?")),
-        Reply::CutShort(Table("?")), Reply::Stall(Table("?"))}) {
+  for (const Reply& bad : {Reply::Ok("<html>"), Reply::Ok("{}"), Reply::Ok(""),
+                           Reply::Status(404, Table("?")), Reply::CutShort(Table("?")),
+                           Reply::Stall(Table("?")), Reply::Ok(Table("?") + std::string(5 << 20, ' '))}) {
     server.Serve("/texts/russian.json", bad);
     Files::Write(CacheFile("russian"), "{\"data\": [");
     OpenMenu();
@@ -233,8 +233,9 @@ TEST_F(LocalizationTest, DropsABadCacheAndFallsBackToTheMainLanguageIfTheDownloa
     EXPECT_FALSE(Files::Exists(CacheFile("russian")));
     EXPECT_EQ(TakeLogged("Read cache error"), 1);
   }
-  EXPECT_EQ(server.requests("/texts/russian.json"), 6);
+  EXPECT_EQ(server.requests("/texts/russian.json"), 7);
   EXPECT_EQ(TakeLogged("LoadableLangText: could not read"), 2);
+  EXPECT_EQ(TakeLogged("Refused the text table"), 1);
 
   facts().version = "/../../../escape";
   EXPECT_FALSE(LoadableLangText::GetCachePath("https://example.com/english"));

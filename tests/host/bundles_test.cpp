@@ -139,7 +139,9 @@ TEST_F(BundleFilesTest, ManifestKeepsItsOrderAndDropsMalformedEntries) {
   const std::string json =
       ReplaceAll(R"({"bundles": {"zebra": "H", "../out": "H", "ant": "H", "bad": "12"}})", "H",
                  "0123456789abcdef00000000ffffffff");
-  const auto bundle = AssetBundle::FromMemory("all", Zip({{"Manifest.json", json}, {"other.json", "[]"}}));
+  const std::string huge = R"({"bundles": {}})" + std::string(BundleManifest::kMaxBytes, ' ');
+  const auto bundle = AssetBundle::FromMemory(
+      "all", Zip({{"Manifest.json", json}, {"other.json", "[]"}, {"huge.json", huge}}));
 
   const auto manifest = bundle->Load<BundleManifest>("manifest");
   EXPECT_THAT(manifest->bundle_names(), ElementsAre("zebra", "ant"));
@@ -147,6 +149,8 @@ TEST_F(BundleFilesTest, ManifestKeepsItsOrderAndDropsMalformedEntries) {
   EXPECT_TRUE(manifest->HashOf("bad").zero());
   EXPECT_FALSE(bundle->Load<BundleManifest>("other"));
   EXPECT_EQ(TakeLogged("is not a manifest"), 1);
+  EXPECT_FALSE(bundle->Load<BundleManifest>("huge"));
+  EXPECT_EQ(TakeLogged("Refused huge.json in the bundle all"), 1);
 }
 
 TEST_F(BundleFilesTest, TemplatesOutliveTheirBundleUnlessUnloadedWithIt) {

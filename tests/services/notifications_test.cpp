@@ -52,6 +52,15 @@ TEST_F(Notifications, ReachThePlugInAsRecordsThatOutliveTheRun) {
                   due));
 }
 
+TEST_F(Notifications, NoneAreReadFromAFileTooLargeToBeReal) {
+  const std::string path = folder() + "/" + host::DesktopNotifications::kFile;
+  Files::Write(path, R"([{"id": 7, "targetTime": 4102444800000, "repeatRate": 0, "intentInfo": ""}])" +
+                         std::string(2 << 20, ' '));
+  Launch();
+  EXPECT_EQ(Scheduled(), Json::array());
+  EXPECT_GT(TakeLogged("Refused " + path), 0);
+}
+
 TEST_F(Notifications, TheDeveloperMenuSendsATestPushAndListsThoseThatAreWaiting) {
   namespace Menu = Utility::HiddenMenuExtensions;
   const auto extension = [](std::string_view target) {

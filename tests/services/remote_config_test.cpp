@@ -100,6 +100,20 @@ TEST_F(RemoteStore, KeepsItsCacheWhenTheFetchFails) {
               ElementsAre(R"(session_numb {"1":""})", R"(session_numb {"2":""})"));
 }
 
+TEST_F(RemoteStore, RefusesValuesTooLargeToBeRealWhetherFetchedOrKept) {
+  const std::string padding(2 << 20, ' ');
+  Serve(padding);
+  LaunchAndLoad();
+  EXPECT_GT(TakeLogged("Refused the remote configuration"), 0);
+  EXPECT_EQ(TakeLogged("FetchComplete was unsuccessful"), 1);
+
+  const std::string kept = folder() + "/" + host::LocalRemoteValues::kFile;
+  Files::Write(kept, "{}" + padding);
+  Serve("");
+  LaunchAndLoad();
+  EXPECT_EQ(TakeLogged("Refused " + kept), 1);
+}
+
 TEST_F(RemoteStore, RepeatsAFailedDependencyCheckOnceButNotOneThatSaysNo) {
   services().dependencies = Dependencies::CheckFails;
   Launch();

@@ -6,6 +6,7 @@
 #include "framework/log/catched_exception.h"
 #include "framework/log/klemo_debug.h"
 #include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "platform/core/time.h"
 #include "platform/ports/http.h"
 #include "platform/scene/resources.h"
@@ -15,6 +16,8 @@ namespace {
 
 /// The first scene waits for the table, so a server that falls silent must not hold it back for ever.
 constexpr float kTimeoutSeconds = 30;
+/// Ours hold a few kilobytes; a table of every text of a large game would still be far smaller.
+constexpr std::size_t kMaxTableBytes = 4 << 20;
 
 }  // namespace
 
@@ -85,6 +88,7 @@ bool LoadableLangText::LoadFromCache(const std::string& cached_path) {
 
 std::optional<LocalizationText> LoadableLangText::Parse(std::string_view text,
                                                         std::string_view failure) const {
+  if (!WithinCap(text, kMaxTableBytes, fmt::format("the text table {}", identifier()))) return std::nullopt;
   std::optional<LocalizationText> table;
   CatchedException::Guard(failure,
                           [&] { table = LocalizationText::TryParse(text, format_, NameOf(target_lang_)); });

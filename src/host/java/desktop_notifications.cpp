@@ -11,6 +11,9 @@ using namespace platform;
 
 namespace {
 
+/// The game keeps one reminder or two, of some 100 bytes each.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
 bool IsRecord(const Json& json) {
   const auto is_integer = [&json](const char* key) {
     return json.contains(key) && json[key].is_number_integer();
@@ -75,7 +78,7 @@ std::string DesktopNotifications::TappedIntent() const {
 Json DesktopNotifications::Load() const {
   const std::optional<std::string> text = Files::Read(path_);
   if (!text) return Json::array();
-  const std::optional<Json> stored = ParseJson(*text);
+  const std::optional<Json> stored = ParseJson(*text, kMaxFileBytes, path_);
   if (!stored || !stored->is_array()) {
     Log::Warning("The scheduled notifications in {} cannot be read, and count as none", path_);
     return Json::array();

@@ -12,6 +12,8 @@ using namespace platform;
 namespace {
 
 constexpr float kTimeoutSeconds = 30;
+/// A handful of switches take under a kilobyte.
+constexpr std::size_t kMaxBytes = 1 << 20;
 
 RemoteValues ValuesOf(const Json& object) {
   RemoteValues values;
@@ -22,8 +24,8 @@ RemoteValues ValuesOf(const Json& object) {
   return values;
 }
 
-std::optional<Json> ParseObject(const std::optional<std::string>& text) {
-  std::optional<Json> json = ParseJson(text.value_or(""));
+std::optional<Json> ParseObject(const std::optional<std::string>& text, std::string_view what) {
+  std::optional<Json> json = ParseJson(text.value_or(""), kMaxBytes, what);
   return json && json->is_object() ? json : std::nullopt;
 }
 
@@ -89,7 +91,7 @@ void LocalRemoteValues::FinishFetch(std::optional<std::string> text) {
 }
 
 void LocalRemoteValues::Accept(const std::optional<std::string>& text, DateTime now) {
-  const std::optional<Json> object = ParseObject(text);
+  const std::optional<Json> object = ParseObject(text, "the remote configuration");
   const std::lock_guard lock(mutex_);
   status_ = object ? FetchStatus::Success : FetchStatus::Failure;
   if (!object) return;
@@ -101,7 +103,7 @@ void LocalRemoteValues::Accept(const std::optional<std::string>& text, DateTime 
 void LocalRemoteValues::Restore() {
   const std::optional<std::string> text = Files::Read(path_);
   if (!text) return;  // nothing fetched yet
-  std::optional<Json> stored = ParseObject(text);
+  std::optional<Json> stored = ParseObject(text, path_);
   if (!stored)
     return Log::Warning("The remote values kept in {} cannot be read, and are fetched again", path_);
   fetched_ = ValuesOf((*stored)["fetched"]);

@@ -1,5 +1,7 @@
 #include "platform/core/json.h"
 
+#include "platform/core/text.h"
+
 namespace platform {
 namespace {
 
@@ -36,6 +38,11 @@ std::optional<Json> ParseJson(std::string_view text) {
   ShallowBuilder builder(json, /*allow_exceptions=*/false);
   if (!Json::sax_parse(text, &builder) || builder.is_errored()) return std::nullopt;
   return json;
+}
+
+std::optional<Json> ParseJson(std::string_view text, std::size_t max_bytes, std::string_view what) {
+  if (!WithinCap(text, max_bytes, what)) return std::nullopt;
+  return ParseJson(text);
 }
 
 std::string WriteJson(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }

@@ -12,6 +12,8 @@ namespace platform {
 
 /// Nothing for a text that is not JSON, or that nests deeper than any record does.
 std::optional<Json> ParseJson(std::string_view text);
+/// As above, for a text from outside that has a cap on its size (see `WithinCap`).
+std::optional<Json> ParseJson(std::string_view text, std::size_t max_bytes, std::string_view what);
 
 /// One line of JSON. Bytes that are not UTF-8 are replaced, so this never throws.
 std::string WriteJson(const Json& json);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/log.h"
+
 namespace platform {
 namespace {
 
@@ -42,6 +44,12 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   }
   pieces.emplace_back(text);
   return pieces;
+}
+
+bool WithinCap(std::string_view text, std::size_t max_bytes, std::string_view what) {
+  if (text.size() <= max_bytes) return true;
+  Log::Error("Refused {}, of {} bytes: no more than {} are expected", what, text.size(), max_bytes);
+  return false;
 }
 
 }  // namespace platform

@@ -18,6 +18,11 @@ std::vector<std::string> Split(std::string_view text, char separator);
 
 inline bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
 
+/// True if `text` holds at most `max_bytes`; otherwise false, with an error in the log that names `what`
+/// (such as "the remote configuration"). For texts from outside that nothing real brings near the cap, so
+/// that a huge one is refused before it stalls the game.
+bool WithinCap(std::string_view text, std::size_t max_bytes, std::string_view what);
+
 /// The number that the whole of `text` spells, white space around it aside.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {

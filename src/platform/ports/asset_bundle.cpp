@@ -74,8 +74,10 @@ template <>
 Asset<BundleManifest> AssetBundle::Load<BundleManifest>(std::string_view asset_name) {
   const auto* file = FindAsset(asset_name, ".json");
   if (!file) return nullptr;
+  const std::string what = fmt::format("{} in the bundle {}", file->first, name_);
+  if (!WithinCap(file->second, BundleManifest::kMaxBytes, what)) return nullptr;
   auto manifest = BundleManifest::Parse(file->second);
-  if (!manifest) Log::Error("{} in the bundle {} is not a manifest", file->first, name_);
+  if (!manifest) Log::Error("{} is not a manifest", what);
   return manifest;
 }
 

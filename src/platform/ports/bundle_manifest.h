@@ -28,6 +28,9 @@ struct Hash128 {
 /// The list of every bundle on a storage: `{"bundles": {"<name>": "<hash>", …}}`.
 class BundleManifest {
  public:
+  /// A real manifest has some 60 bytes for each bundle, so this is room for about 70,000.
+  static constexpr std::size_t kMaxBytes = 4 << 20;
+
   /// Null for a text of another form. An entry is left out, with a warning, if its hash is malformed or its
   /// name would lead out of a folder.
   static std::shared_ptr<const BundleManifest> Parse(std::string_view json);
