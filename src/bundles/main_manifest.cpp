@@ -26,7 +26,12 @@ std::string LoadManifestBundle::GetMainManifestURL() {
 }
 
 LoadManifestBundle::LoadManifestBundle(std::string address) : LoadAssetBundle(std::move(address)) {
-  AllowUpdateApp(false).AllowRestartAfterError(0).OnComplete({this, &LoadManifestBundle::OnBundleLoadDone});
+  // An archive without a readable manifest is no manifest at all: it must not stand in the cache for one.
+  AllowUpdateApp(false)
+      .AllowRestartAfterError(0)
+      .MustHold("AssetBundleManifest",
+                [](AssetBundle& bundle) { return static_cast<bool>(ManifestIn(bundle)); })
+      .OnComplete({this, &LoadManifestBundle::OnBundleLoadDone});
 }
 
 LoadManifestBundle& LoadManifestBundle::OnComplete(ManifestCallback callback) {

@@ -15,7 +15,8 @@ using SharedManifest = std::shared_ptr<const BundleManifest>;
 /// Gets null if there is no manifest.
 using ManifestCallback = Action<SharedManifest>;
 
-/// Loads the bundle that holds a manifest, with no second attempt, and hands the manifest over.
+/// Loads the bundle that holds a manifest, with no second attempt, and hands the manifest over. An archive
+/// without a readable manifest is a failed download; one in the cache is dropped and downloaded again.
 class LoadManifestBundle final : public LoadAssetBundle {
  public:
   /// The manifest lies among the other bundles, and bears the name of the platform's folder.

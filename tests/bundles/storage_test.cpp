@@ -5,6 +5,7 @@
 #include "framework/localization/language_picker.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/settings/klemo_settings.h"
+#include "platform/core/files.h"
 #include "platform/graphics/sprite.h"
 #include "platform/ports/bundle_cache.h"
 #include "platform/ports/preferences.h"
@@ -163,31 +164,69 @@ TEST_F(StorageTest, TheManifestIsFetchedAnewOnlyAfterItsPeriod) {
   EXPECT_TRUE(BundleCache::IsCached(kManifest, Hash128::FromVersion(version * 2)));
 }
 
-TEST_F(StorageTest, ADueCheckWhileTheServerIsAwayKeepsWhatIsCachedAndIsMadeAgain) {
+TEST_F(StorageTest, ADueCheckThatBringsNoManifestKeepsWhatIsCachedAndIsMadeAgain) {
   UseServer();
   OpenMenu();
   const auto picture = std::make_shared<ManagedBundle>(PathInfo("dorla0", false));
   picture->LoadAsync();
   ASSERT_TRUE(RunUntil([&] { return picture->isLoaded(); }));
-  const int turn = Preferences::GetInt(MainManifest::lastManifestCachePref);
+  server.Serve("/AndroidBundles/dorla0", Reply::Status(503));  // what is cached must do
 
-  for (const char* path : {kManifest, "/AndroidBundles/dorla0"}) server.Serve(path, Reply::Status(503));
-  Skip(std::chrono::days(8));
-  for (int launch = 0; launch < 2; ++launch) {
+  const struct {
+    const char* what;
+    Reply reply;
+    bool malformed;
+  } failures[] = {
+      {"the server away", Reply::Status(503), false},
+      {"an archive without a manifest", Reply::Ok(support::Zip({{"text.txt", "a picture"}})), false},
+      {"a malformed manifest", Reply::Ok(support::Zip({{"AssetBundleManifest.json", R"({"bundles": 7})"}})),
+       true},
+  };
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(failure.what);
+    const int turn = Preferences::GetInt(MainManifest::lastManifestCachePref);
+    const int asked = server.requests(kManifest);
+    server.Serve(kManifest, failure.reply);
+    Skip(std::chrono::days(8));
+    for (int launch = 0; launch < 2; ++launch) {
+      OpenMenu();
+      EXPECT_EQ(MainManifest::GetState(), MainManifest::State::Loaded);
+      EXPECT_EQ(Preferences::GetInt(MainManifest::lastManifestCachePref), turn);
+      const auto again = std::make_shared<ManagedBundle>(PathInfo("dorla0", false));
+      again->LoadAsync();
+      EXPECT_TRUE(RunUntil([&] { return again->isLoaded(); }));
+      EXPECT_EQ(TakeLogged("Load error"), 1);
+      EXPECT_EQ(TakeLogged("is not a manifest"), failure.malformed ? 1 : 0);
+    }
+    EXPECT_EQ(server.requests(kManifest), asked + 2);
+
+    // Once the server is mended, the check is made at the next start.
+    UseServer();
     OpenMenu();
-    EXPECT_EQ(MainManifest::GetState(), MainManifest::State::Loaded);
-    EXPECT_EQ(Preferences::GetInt(MainManifest::lastManifestCachePref), turn);
-    const auto again = std::make_shared<ManagedBundle>(PathInfo("dorla0", false));
-    again->LoadAsync();
-    EXPECT_TRUE(RunUntil([&] { return again->isLoaded(); }));
-    EXPECT_EQ(TakeLogged("Load error"), 1);
+    EXPECT_EQ(server.requests(kManifest), asked + 3);
+    EXPECT_EQ(Preferences::GetInt(MainManifest::lastManifestCachePref), turn + 1);
   }
-  EXPECT_EQ(server.requests(kManifest), 1 + 2);
+}
 
+TEST_F(StorageTest, ACachedManifestThatDoesNotOpenOrLacksItsManifestIsFetchedAgain) {
   UseServer();
   OpenMenu();
-  EXPECT_EQ(server.requests(kManifest), 1 + 2 + 1);
-  EXPECT_EQ(Preferences::GetInt(MainManifest::lastManifestCachePref), turn + 1);
+  const int turn = Preferences::GetInt(MainManifest::lastManifestCachePref);
+  const Hash128 version =
+      Hash128::FromVersion(KlemoSettings::settings().global_assets_version() * (turn + 1));
+  const std::string cached =
+      fmt::format("{}/bundles/AndroidBundles/{}", facts().cache_folder, version.ToString());
+  ASSERT_TRUE(Files::Exists(cached));
+  for (const std::string& bytes : {std::string("no archive"), support::Zip({{"text.txt", "a picture"}})}) {
+    ASSERT_TRUE(Files::Write(cached, bytes));
+    const int asked = server.requests(kManifest);
+    OpenMenu();
+    EXPECT_EQ(MainManifest::GetState(), MainManifest::State::Loaded);
+    EXPECT_EQ(server.requests(kManifest), asked + 1);
+    EXPECT_EQ(Preferences::GetInt(MainManifest::lastManifestCachePref), turn);
+    const auto kept = BundleCache::Open(kManifest, version);
+    EXPECT_TRUE(kept && kept->FindFile("AssetBundleManifest.json"));
+  }
 }
 
 TEST_F(StorageTest, TheUpdateButtonFetchesWhatHasChanged) {
