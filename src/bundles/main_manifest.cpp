@@ -92,6 +92,12 @@ bool IsCheckDue(bool force) {
   return Device::online() && (force || due);
 }
 
+/// The counter's turn, 0 before it has first moved. A stored value that it never takes counts as 0.
+int StoredTurn() {
+  const int turn = Preferences::GetInt(lastManifestCachePref);
+  return turn >= 0 && turn <= kCacheVersions ? turn : 0;
+}
+
 /// The version in the cache of a turn of the counter. One that the cache does not hold makes the manifest
 /// come from the server.
 std::uint32_t VersionOf(int turn) {
@@ -113,7 +119,7 @@ void MoveCounterTo(int turn) {
 /// which moves the counter on once it has come. Until then the manifest that was there stays in use, and a
 /// check that fails is made again at the next start.
 void ChooseVersion(LoadManifestBundle& loader, bool force) {
-  const int turn = Preferences::GetInt(lastManifestCachePref);
+  const int turn = StoredTurn();
   if (!IsCheckDue(force)) {
     loader.SetVersion(VersionOf(turn));
     return;

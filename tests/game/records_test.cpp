@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <limits>
+
+#include "bundles/main_manifest.h"
 #include "game/core/app_loader.h"
 #include "game/core/hub.h"
 #include "game/records/analytic_game.h"
@@ -67,6 +71,32 @@ TEST_F(Records, ADamagedRecordIsLoggedAndBegunAnew) {
   OpenPicture(kSmallPicture);
   EXPECT_EQ(TakeLogged("is damaged, and counts as absent"), 2);
   EXPECT_EQ(Record().prcnt, SaveAnalytiс::kUnstarted);
+}
+
+TEST_F(Records, StoredNumbersBeyondTheirRangeStandAtItsEnds) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  LaunchToMenu();
+  Json challenge = ParseJson(Preferences::GetString(SaveChallenge::kKey)).value();
+  challenge["task1"] = 1e10;
+  Preferences::SetString(SaveChallenge::kKey, WriteJson(challenge));
+  Preferences::SetString(Key(), R"({"nameOfPuzzle": "Dorla11", "pic_time": 2147483647, "pic_bucket": 1e10})");
+  Preferences::SetInt(Klemo::AssetBundles::MainManifest::lastManifestCachePref, kMost);
+  Step();  // which commits the preferences
+  Kill();
+  OpenPicture(kSmallPicture);
+  EXPECT_EQ(Klemo::AssetBundles::MainManifest::GetState(), Klemo::AssetBundles::MainManifest::State::Loaded);
+  RunFor(2);
+  PaintParts(1);
+
+  const struct {
+    const char* what;
+    std::function<int()> read;
+  } numbers[] = {
+      {"the time spent on a picture, which grows", [] { return Record().pic_time; }},
+      {"a count of boosters used, as a float", [] { return Record().pic_bucket; }},
+      {"a task of the challenge, as a float", [] { return SaveChallenge::Load().value().task1; }},
+  };
+  for (const auto& number : numbers) EXPECT_EQ(number.read(), kMost) << number.what;
 }
 
 TEST_F(Records, RewardsCountForThePictureAndForTheInstallationWhichReportsOncePerLaunch) {

@@ -107,7 +107,8 @@ void AnalyticGame::Restart() {
 void AnalyticGame::Save() {
   if (!m_SaveAnalytic) return;
   const int seconds = std::max(static_cast<int>(Time::since_scene_load()), seconds_counted_);
-  m_SaveAnalytic->pic_time += seconds - std::exchange(seconds_counted_, seconds);
+  m_SaveAnalytic->pic_time =
+      SaturatingAdd(m_SaveAnalytic->pic_time, seconds - std::exchange(seconds_counted_, seconds));
   if (m_SaveAnalytic->prcnt == SaveAnalytiс::kFinished) {
     m_SaveAnalytic->pic_medal = AppLoader::PuzzleGrades(m_Id);
     Preferences::SetInt(FinishedKey(PictureName(m_NameScene, m_Id)), m_SaveAnalytic->pic_medal);

@@ -2,9 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/json_fwd.h"
 
@@ -18,11 +23,40 @@ std::optional<Json> ParseJson(std::string_view text, std::size_t max_bytes, std:
 /// One line of JSON. Bytes that are not UTF-8 are replaced, so this never throws.
 std::string WriteJson(const Json& json);
 
+/// A number for an integer of type `T`. One beyond the range of `T` stands at the nearer end of it, and a
+/// fraction is cut off. An integer for an unsigned type keeps the usual conversion, by which -1 is the
+/// largest.
+template <std::integral T>
+T IntegerFromJson(const Json& number) {
+  using Limits = std::numeric_limits<T>;
+  if (number.is_number_float()) {
+    const double value = number.get<double>();
+    if (value <= static_cast<double>(Limits::min())) return Limits::min();
+    if (value >= static_cast<double>(Limits::max())) return Limits::max();
+    return static_cast<T>(value);
+  }
+  if constexpr (std::is_signed_v<T>) {
+    if (number.is_number_unsigned()) {
+      const auto value = number.get<std::uint64_t>();
+      return std::cmp_greater(value, Limits::max()) ? Limits::max() : static_cast<T>(value);
+    }
+    return static_cast<T>(std::clamp<std::int64_t>(number.get<std::int64_t>(), Limits::min(), Limits::max()));
+  }
+  return number.get<T>();
+}
+
 /// Overwrites `field` with the member `key` if there is one. Throws if the member has another type.
 template <class T>
 void ReadField(const Json& object, const char* key, T& field) {
   const auto member = object.find(key);
-  if (member != object.end() && !member->is_null()) member->get_to(field);
+  if (member == object.end() || member->is_null()) return;
+  if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+    if (member->is_number()) {
+      field = IntegerFromJson<T>(*member);
+      return;
+    }
+  }
+  member->get_to(field);
 }
 
 }  // namespace platform
