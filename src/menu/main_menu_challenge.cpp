@@ -118,7 +118,9 @@ void MainMenuLoader::ChallengeVideo() {
 
   const tween::Sequence intro = tween::NewSequence(*this);
   for (int slot = 0; slot < kSlots; ++slot) {
-    Image& place = *StarsOf(slot)[slot];
+    const Images& stars = StarsOf(slot);
+    if (std::ssize(stars) <= slot) continue;  // a menu built without the star that this mark flies to
+    Image& place = *stars[slot];
     place.sprite = m_SuperStarBG;
     place.SetEnabled(true);
     // Within its parent, so that the flight holds while the gallery scrolls.

@@ -142,6 +142,14 @@ TEST_F(Challenge, AStoredChallengeOutOfBoundsShowsWhatItCanAndTakesNoLamps) {
   menu().m_RewardThird.clear();
   menu().InitChallenge();
   EXPECT_EQ(shown(menu().m_RewardSecond), 2);
+
+  // The intro's marks fly to the stars that there are.
+  const MainMenuLoader::Images& second = menu().m_RewardSecond;
+  menu().m_RewardThird = MainMenuLoader::Images(second.begin(), second.begin() + 2);
+  menu().ChallengeVideo();
+  EXPECT_EQ(menu().m_RewardFirst.at(0)->sprite, menu().m_SuperStarBG);
+  EXPECT_EQ(second.at(1)->sprite, menu().m_SuperStarBG);
+  RunFor(1.2f);
 }
 
 TEST_F(Challenge, ItsMarksFlyToTheSuperStarsOnlyTheFirstTime) {
