@@ -311,6 +311,10 @@ TEST_F(Painting, ADamagedRecordCostsOnlyWhatIsDamaged) {
     return text.replace(text.find(from), from.size(), to);
   };
   const std::string stray_quote = std::string(saved).insert(thumbnail + 100, "\"");
+  // Each of these names has no entry of its own around it, so a search for where its entry begins would find
+  // none before the record's own brace, and reading them all would cost the square of their number.
+  std::string loose_names;
+  for (int n = 0; n < 300'000; ++n) loose_names += R"("partName":"loose",)";
 
   struct Case {
     std::string what;
@@ -326,6 +330,8 @@ TEST_F(Painting, ADamagedRecordCostsOnlyWhatIsDamaged) {
        R"({"sprite": 7, "names": [{"partName": "gone"}, {"partName": ")" + painted[0] + "\"}]}", 1},
       {"a name that is a number", changed('"' + painted[1] + '"', "3"), 2},
       {"a stray quote in a name", std::string(saved).insert(second_name + 1, "\""), 2},
+      {"names that stand loose in the list",
+       std::string(saved).insert(saved.find("\"names\":[") + 9, loose_names), 3},
       {"colours that are no list", changed("\"color\":[", "\"color\":7,\"was\":["), 3},
       {"cut short in the last part", saved.substr(0, saved.rfind("\"color\"")), 2},
       {"no list of parts", R"({"names": 3})", 0, true},

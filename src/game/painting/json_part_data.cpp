@@ -95,8 +95,10 @@ std::size_t EndOfObject(std::string_view text, std::size_t open) {
 /// a stray quote elsewhere has broken the text as a whole.
 std::vector<SaveInfo> SalvageNames(std::string_view text, std::size_t list) {
   std::vector<SaveInfo> infos;
+  std::size_t after = list;  // an entry begins after the name before it, so no search goes back further
   for (std::size_t name = FindMember(text, "partName", list); name != text.npos;) {
-    const std::size_t open = text.rfind('{', name);
+    const std::size_t brace = text.substr(after, name - after).rfind('{');
+    const std::size_t open = brace == text.npos ? text.npos : after + brace;
     const std::size_t next = FindMember(text, "partName", name);
     // A damaged entry may swallow the ones after it, but no further than where the next one begins.
     const std::string_view bounded = text.substr(0, next);
@@ -104,6 +106,7 @@ std::vector<SaveInfo> SalvageNames(std::string_view text, std::size_t list) {
     if (const auto json = end == text.npos ? std::nullopt : ParseJson(bounded.substr(open, end - open))) {
       if (auto info = ReadEntry(*json)) infos.push_back(std::move(*info));
     }
+    after = name;
     name = next;
   }
   return infos;
