@@ -145,6 +145,35 @@ TEST(ShippedAssets, FillEveryCategoryAndGradeOfTheGallery) {
   for (const Artwork::Region& region : tutorial.regions) EXPECT_EQ(region.shapes.size(), 1u) << region.name;
 }
 
+bool Covers(const Mesh& mesh, Point point) {
+  const auto side = [point](Point a, Point b) {
+    return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+  };
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const Point a = mesh.OnSheet(mesh.indices[i]), b = mesh.OnSheet(mesh.indices[i + 1]);
+    const Point c = mesh.OnSheet(mesh.indices[i + 2]);
+    const double ab = side(a, b), bc = side(b, c), ca = side(c, a);
+    if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+  }
+  return false;
+}
+
+TEST(ShippedAssets, LeaveTheToadstoolsSpotsWhiteHoweverItsCapIsPainted) {
+  const BakedPicture tutorial = BakePicture(kAssets / "pictures/tutorial.svg");
+  const Bitmap painted = Bitmap::FromPng(tutorial.painted_png);
+  for (const Point spot :
+       {Point(420, 345), Point(250, 520), Point(620, 440), Point(700, 600), Point(340, 645)}) {
+    SCOPED_TRACE(fmt::format("the spot at {},{}", spot.x, spot.y));
+    for (const Artwork::Region& region : tutorial.artwork.regions) {
+      for (const Artwork::Shape& shape : region.shapes) EXPECT_FALSE(Covers(shape.mesh, spot)) << region.name;
+    }
+    EXPECT_TRUE(Covers(tutorial.artwork.paper, spot));
+    EXPECT_EQ(painted.Pixel(spot.x * kPreviewScale, spot.y * kPreviewScale), 0xFFFFFFFF);
+  }
+  EXPECT_TRUE(tutorial.contents.contains("Paper.mesh"));
+  EXPECT_EQ(json::parse(tutorial.contents.at("description.json"))["paper"]["name"], "Paper");
+}
+
 TEST(Atlas, KeepsSpritesApartAndOpensAnotherPageWhenOneIsFull) {
   const Files atlas =
       MakeAtlas({RenderSprite("red", Square(800, "#f00")), RenderSprite("green", Square(800, "#0f0")),

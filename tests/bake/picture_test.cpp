@@ -31,7 +31,8 @@ int CountStrayPixels(const fs::path& drawing, const BakedPicture& picture) {
   int strays = 0;
   for (int y = 0; y < painted.height(); ++y) {
     for (int x = 0; x < painted.width(); ++x) {
-      const uint32_t wanted = source.Pixel(x, y);
+      // What the drawing leaves bare is the white of the sheet.
+      const uint32_t wanted = (source.Pixel(x, y) & kOpaque) == 0 ? kWhite : source.Pixel(x, y);
       const bool comparable = blank.Pixel(x, y) == kWhite || wanted == (kOpaque | kInk);
       strays += comparable && !LookAlike(painted.Pixel(x, y), wanted);
     }
@@ -178,9 +179,13 @@ bool RunProgram(const Workbench& bench) {
 
 TEST(PictureCommand, ReplacesAnEarlierBakeAndReportsItsCounts) {
   const Workbench bench;
-  bench.Put("drawing.svg", OnSky(R"(<circle cx="500" cy="500" r="90" fill="#f00"/>)"));
+  // With a hole through which the sheet shows.
+  bench.Put("drawing.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 1200">)"
+                           R"(<path d="M0 0 H1000 V1200 H0 Z M700 700 h100 v100 h-100 Z" fill="#BDE7FF")"
+                           R"( fill-rule="evenodd"/><circle cx="500" cy="500" r="90" fill="#f00"/></svg>)");
   ASSERT_TRUE(RunProgram(bench));
   EXPECT_THAT(ReadFile(bench / "log"), HasSubstr("2 regions, 2 colours"));
+  EXPECT_THAT(ListFiles(bench / "out"), testing::Contains("Paper.mesh"));
 
   bench.Put("drawing.svg", OnSky(""));
   ASSERT_TRUE(RunProgram(bench));

@@ -2,6 +2,7 @@
 #include "game/core/hub.h"
 #include "game/hud/tutorial_game_manager.h"
 #include "game/painting/point_controller.h"
+#include "game/picture/puzzle_handler.h"
 #include "game_support/game_test.h"
 #include "platform/ports/preferences.h"
 #include "platform/scene/scene_manager.h"
@@ -63,6 +64,21 @@ TEST_F(Tutorial, TeachesOneColourAtATimeAndThenTheLamp) {
   RunFor(0.3f);
   ASSERT_TRUE(finger());
   EXPECT_LT(glm::distance(finger()->screen_position(), replay), 12);
+}
+
+// The toadstool's spots are holes in its cap, through which the sheet shows white.
+TEST_F(Tutorial, TheSpotsOfThePaintedCapStayWhite) {
+  Open();
+  ASSERT_TRUE(FollowTheFinger());
+  RunFor(1);
+  SetDrawing(host::Rasterise::OnDemand);
+  const Bitmap shot = Screenshot();
+  const Node& holder = *puzzle().partsHolder;
+  for (const Vec2 spot : {Vec2(420, 345), Vec2(250, 520), Vec2(620, 440), Vec2(700, 600), Vec2(340, 645)}) {
+    const Vec3 world = holder.ToWorld(Vec3(spot.x, -spot.y, 0) / PuzzleHandler::kDefaultPixelsPerUnit);
+    const Size pixel = Camera::main()->WorldToScreen(Vec2(world));
+    EXPECT_EQ(shot.at(pixel.x, pixel.y), Pixel::From(kWhite)) << "the spot at " << spot.x << "," << spot.y;
+  }
 }
 
 TEST_F(Tutorial, TheFingerLandsOnItsPartAndKeepsItsSizeAtAnyZoom) {

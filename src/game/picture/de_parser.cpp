@@ -25,8 +25,15 @@ struct DeParserElement {
 
 struct DeParserJson {
   DeParserContour contour;
+  DeParserContour paper;
   std::vector<DeParserElement> layers;
 };
+
+void from_json(const Json& json, DeParserContour& sprite) {
+  ReadField(json, "name", sprite.name);
+  ReadField(json, "left", sprite.left);
+  ReadField(json, "top", sprite.top);
+}
 
 void from_json(const Json& json, DeParserSublayer& shape) {
   ReadField(json, "name", shape.name);
@@ -44,10 +51,8 @@ void from_json(const Json& json, DeParserElement& region) {
 }
 
 void from_json(const Json& json, DeParserJson& description) {
-  const Json contour = json.value("contour", Json::object());
-  ReadField(contour, "name", description.contour.name);
-  ReadField(contour, "left", description.contour.left);
-  ReadField(contour, "top", description.contour.top);
+  from_json(json.value("contour", Json::object()), description.contour);
+  from_json(json.value("paper", Json::object()), description.paper);
   ReadField(json, "layers", description.layers);
 }
 
@@ -123,6 +128,7 @@ void DeParser::DeParsing(std::string_view colorFile) {
   const auto description = json->get<DeParserJson>();
 
   Contour = description.contour;
+  Paper = description.paper;
   for (const DeParserElement& region : description.layers) layerColors.push_back(Import(region));
   if (isNeedColorConcatenation) MergeColors(layerColors, rateOfSimilar);
 }

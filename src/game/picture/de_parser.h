@@ -40,6 +40,8 @@ struct DeParser {
 
   std::vector<LayerColor> layerColors;
   DeParserContour Contour;
+  /// What the artwork leaves uncovered, which stays white. It has no name where the artwork covers all.
+  DeParserContour Paper;
 
   /// Whether the import gives nearly equal single colours one number.
   bool isNeedColorConcatenation = false;

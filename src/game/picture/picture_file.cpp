@@ -35,6 +35,8 @@ struct Part {
 
 struct Picture {
   Drawn contour;
+  /// Relative to the outline. Without a mesh where the artwork covers all.
+  Drawn paper;
   std::vector<ColorList> groups;
   std::vector<Part> parts;
 };
@@ -63,6 +65,7 @@ Json Describe(const PuzzlePart& part, int group) {
 Json Describe(const Puzzle& puzzle) {
   const Node& contour = puzzle.partsHolder->child(0);
   Json json = {{"contour", Describe(contour, contour)}, {"groups", Json::array()}, {"parts", Json::array()}};
+  if (contour.child_count() > 0) json["contour"]["paper"] = Describe(contour.child(0), contour.child(0));
   for (const ColouringPartMassive& group : puzzle.colouringParts) {
     json["groups"].push_back(*group.colors);
     for (const Ref<PuzzlePart>& part : group.parts)
@@ -101,7 +104,9 @@ void Validate(const Picture& picture) {
 }
 
 Picture ReadPicture(const Json& json, const FileFinder& files) {
-  Picture picture{ReadDrawn(json.at("contour"), files), json.at("groups")};
+  const Json& contour = json.at("contour");
+  Picture picture{.contour = ReadDrawn(contour, files), .groups = json.at("groups")};
+  if (contour.contains("paper")) picture.paper = ReadDrawn(contour.at("paper"), files);
   for (const Json& part : json.at("parts")) picture.parts.push_back(ReadPart(part, files));
   Validate(picture);
   return picture;
@@ -124,8 +129,11 @@ void Erect(const Picture& picture, Node& root) {
   holder.SetLocalScale(PuzzleHandler::kHolderScale);
   holder.Add<PaintingWriter>().puzzleName = root.name();
   const Drawn& contour = picture.contour;
-  PictureNodes::SetUpContour(PictureNodes::AddSprite(holder, contour.name, contour.mesh, kPictureInk),
-                             contour.position);
+  Node& outline = PictureNodes::AddSprite(holder, contour.name, contour.mesh, kPictureInk);
+  PictureNodes::SetUpContour(outline, contour.position);
+  if (const Drawn& paper = picture.paper; paper.mesh) {
+    PictureNodes::SetUpPaper(PictureNodes::AddSprite(outline, paper.name, paper.mesh), paper.position);
+  }
 
   Puzzle& puzzle = root.Add<Puzzle>();
   puzzle.partsHolder = holder;
@@ -156,7 +164,17 @@ std::string Build(const std::string& name, const DeParser& description, const Fi
   builder.m_PartsHolder = holder;
   builder.m_IsCanvas = false;
   builder.InitPuzzleEditor();
-  return WriteJson(Describe(*builder.m_Puzzle));
+  const Ref<Puzzle> puzzle = builder.m_Puzzle;
+
+  // The paper goes with the outline, where nothing takes it for a part.
+  if (const DeParserContour& paper = description.Paper; !paper.name.empty()) {
+    Node& outline = holder.child(0);
+    const Vec2 on_holder = Vec2(paper.left, -paper.top) / builder.m_PixelPerUnit;
+    const Vec2 position = on_holder - Vec2(outline.local_position());
+    PictureNodes::SetUpPaper(PictureNodes::AddSprite(outline, paper.name, LoadMesh(artwork, paper.name)),
+                             position);
+  }
+  return WriteJson(Describe(*puzzle));
 }
 
 Template::Builder Read(const AssetBundle& bundle, const std::string& file) {

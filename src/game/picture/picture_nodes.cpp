@@ -46,6 +46,11 @@ void SetUpContour(Node& contour, Vec2 local_position) {
   }
 }
 
+void SetUpPaper(Node& paper, Vec2 local_position) {
+  SetUpContour(paper, local_position);
+  paper.Get<SpriteRenderer>()->sorting_order = -1;
+}
+
 PuzzlePart& AddPart(Node& holder, const std::string& name) {
   PuzzlePart& part = holder.AddChild(name).Add<PuzzlePart>();
   part.nameOfPart = name;

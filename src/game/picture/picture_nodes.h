@@ -15,6 +15,8 @@ void Install(Application& app);
 /// One node of the artwork: a white shape, or the outline.
 Node& AddSprite(Node& holder, std::string name, std::shared_ptr<const Mesh> mesh, Color color = kWhite);
 void SetUpContour(Node& contour, Vec2 local_position);
+/// Puts what the artwork leaves uncovered, a child of the outline, just below the outline.
+void SetUpPaper(Node& paper, Vec2 local_position);
 
 PuzzlePart& AddPart(Node& holder, const std::string& name);
 /// Makes the node of a sprite a shape of `part`, below a mask of its own. It keeps its place in the world.

@@ -77,6 +77,8 @@ Artwork MakeArtwork(const std::string& svg) {
   const Cutout cutout = CutOut(ReadDrawing(svg));
   Artwork artwork{.slivers = cutout.slivers};
   std::vector<Area> openings{WithinLines(cutout.paper)};
+  // Paper that the outline covers whole is only a gap between shapes.
+  if (!openings.front().empty()) artwork.paper = MakeShapeMesh(cutout.paper);
   int shape_count = 0;
 
   for (const Cutout::Region& cut : cutout.regions) {

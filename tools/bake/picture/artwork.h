@@ -30,6 +30,9 @@ struct Artwork {
 
   std::vector<Region> regions;
   Mesh outline;
+  /// What the drawing leaves uncovered, such as the holes of a spotted cap: it stays white whatever is
+  /// painted. Without triangles where the drawing covers the sheet.
+  Mesh paper;
   std::vector<Cutout::Sliver> slivers;
 
   /// The number of palette buttons.

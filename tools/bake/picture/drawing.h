@@ -13,6 +13,8 @@ inline constexpr Point kSheetSize{1000, 1200};
 inline constexpr uint32_t kInk = 0x2B2340;
 /// The name of the outline's sprite, which no region may take.
 inline constexpr const char* kOutlineName = "Contour";
+/// The name of the sprite of what the drawing leaves uncovered.
+inline constexpr const char* kPaperName = "Paper";
 
 /// One fill or stroke as the artist drew it, before anything above it is cut away.
 struct Mark {

@@ -34,18 +34,25 @@ Json Describe(const Artwork::Region& region) {
           {"sub_layers", shapes}};
 }
 
+Json Describe(const char* name, const Mesh& mesh) {
+  return {{"name", name}, {"left", Rounded(mesh.pivot.x)}, {"top", Rounded(mesh.pivot.y)}};
+}
+
+bool HasPaper(const Artwork& artwork) { return artwork.paper.triangle_count() > 0; }
+
 Json Describe(const Artwork& artwork) {
   Json regions = Json::array();
   for (const Artwork::Region& region : artwork.regions) regions.push_back(Describe(region));
-  const Point pivot = artwork.outline.pivot;
-  return {{"contour", {{"name", kOutlineName}, {"left", Rounded(pivot.x)}, {"top", Rounded(pivot.y)}}},
-          {"layers", regions}};
+  Json description = {{"contour", Describe(kOutlineName, artwork.outline)}, {"layers", regions}};
+  if (HasPaper(artwork)) description["paper"] = Describe(kPaperName, artwork.paper);
+  return description;
 }
 
 Files MakeContents(const Artwork& artwork) {
   Files files;
   files[kDescriptionFile] = Describe(artwork).dump(1, ' ', false, Json::error_handler_t::replace) + '\n';
   files[fmt::format("{}.mesh", kOutlineName)] = Encode(artwork.outline);
+  if (HasPaper(artwork)) files[fmt::format("{}.mesh", kPaperName)] = Encode(artwork.paper);
   for (const Artwork::Region& region : artwork.regions) {
     for (const Artwork::Shape& shape : region.shapes) files[shape.name + ".mesh"] = Encode(shape.mesh);
   }
@@ -71,7 +78,10 @@ void WritePicture(const BakedPicture& picture, const fs::path& folder) {
   files["painted.png"] = picture.painted_png;
   WriteFiles(folder, files);
 
-  // An earlier bake may have had more shapes.
+  // An earlier bake may have had more shapes, or paper.
+  if (const std::string paper = fmt::format("{}.mesh", kPaperName); !files.contains(paper)) {
+    fs::remove(folder / paper);
+  }
   for (int number = 1;; ++number) {
     const std::string name = fmt::format("shape{}.mesh", number);
     if (!files.contains(name) && !fs::remove(folder / name)) break;

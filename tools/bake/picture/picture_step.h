@@ -11,7 +11,8 @@ namespace bake {
 /// Everything that is made of one drawing.
 struct BakedPicture {
   Artwork artwork;
-  /// What the game's import takes: description.json, and a .mesh for each shape and for the outline.
+  /// What the game's import takes: description.json, and a .mesh for each shape, for the outline and for any
+  /// paper.
   Files contents;
   std::string blank_png;
   std::string painted_png;
