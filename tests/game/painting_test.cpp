@@ -52,6 +52,13 @@ class Painting : public support::GameTest {
     return glm::distance(Camera::main()->WorldToScreen(top), Camera::main()->WorldToScreen(node.position()));
   }
   Vec2 middle() { return Vec2(window().pixels) / 2.0f; }
+  static std::vector<Ref<Klemo_Tutorials::FingerRenderer>> fingers() {
+    std::vector<Ref<Klemo_Tutorials::FingerRenderer>> shown;
+    for (const auto& finger : SceneManager::FindComponents<Klemo_Tutorials::FingerRenderer>()) {
+      if (finger->node().active_in_hierarchy()) shown.push_back(finger);
+    }
+    return shown;
+  }
 
   /// The palette button of a group.
   static ColorButton& ButtonOf(int id) {
@@ -161,13 +168,6 @@ TEST_F(Painting, ATapPaintsOnlyASelectedPartUnderIt) {
 
 TEST_F(Painting, ATapWithoutAColourPointsAtTheFirstColourUntilOneIsPicked) {
   OpenPicture(kSmallPicture);
-  const auto fingers = [] {
-    std::vector<Ref<Klemo_Tutorials::FingerRenderer>> shown;
-    for (const auto& finger : SceneManager::FindComponents<Klemo_Tutorials::FingerRenderer>()) {
-      if (finger->node().active_in_hierarchy()) shown.push_back(finger);
-    }
-    return shown;
-  };
   const Ref<Node> first_colour = ButtonOf(0).node();
   EXPECT_TRUE(fingers().empty());
 
@@ -182,6 +182,21 @@ TEST_F(Painting, ATapWithoutAColourPointsAtTheFirstColourUntilOneIsPicked) {
   Step();
   EXPECT_TRUE(fingers().empty());
   EXPECT_EQ(PuzzleController::instance()->currentColor, group(0).colors);
+}
+
+// The lamp and the bucket point at the palette again, since they need a colour.
+TEST_F(Painting, AnyOtherControlTakesThePointingFingerAwayToo) {
+  OpenPicture(kSmallPicture);
+  for (const char* control : {"Whole Picture", "Brush"}) {
+    TapPart(*group(1).parts.front());
+    Pinch(middle(), 100, 300);  // which brings out the button that returns to the whole picture
+    RunFor(0.5f);
+    ASSERT_EQ(fingers().size(), 1u) << control;
+    Tap(*SceneManager::FindNode(control));
+    Step();
+    EXPECT_TRUE(fingers().empty()) << control;
+    EXPECT_FALSE(PuzzleController::instance()->IsСolorSelect()) << control;
+  }
 }
 
 TEST_F(Painting, TappingTheSamePartAgainWithAColourPaintsIt) {

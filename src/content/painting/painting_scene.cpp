@@ -11,6 +11,7 @@
 #include "game/core/scene_sounds.h"
 #include "game/hud/back_key.h"
 #include "game/hud/tutorial_game_manager.h"
+#include "game/hud/ui_controller.h"
 #include "game/records/analytic_game.h"
 
 namespace content {
@@ -75,6 +76,17 @@ void AddTeacher(const PaintingScene& stage, Node& probe, Node& colours, Node& re
   teacher.m_PointController = probe;
 }
 
+/// Whichever control the player takes up, the finger that points at the palette goes away. The palette's own
+/// buttons take it away by picking a colour.
+void StopTheHintAtEveryControl(const PaintingScene& stage) {
+  UIController& palette = *stage.logic.Get<UIController>();
+  stage.in_game.ForEachInChildren<Button>(
+      [&palette](Button& button) {
+        button.on_click += {&palette, &UIController::OffTutorial};
+      },
+      Search::IncludeInactive);
+}
+
 void Build(Scene& scene, bool is_tutorial) {
   const PaintingScene stage = SetStage(scene, is_tutorial);
   const Action<> leave = AddWayOut(stage);
@@ -89,6 +101,7 @@ void Build(Scene& scene, bool is_tutorial) {
     AddBonus(stage);
     stage.buttons.m_BoosterScreen = AddBoosterScreen(stage);
   }
+  StopTheHintAtEveryControl(stage);
   stage.logic.Add<CottonSound>();
   stage.logic.Add<AnalyticGame>();
   if (is_tutorial) AddTeacher(stage, probe, colours, replay);

@@ -23,7 +23,7 @@ class UIController final : public Component {
   Ref<ParticlesPool> m_paintingParticlesPool;
   Ref<ParticlesPool> m_destroyParticlesPool;
 
-  /// Takes the pointing finger away.
+  /// Takes the pointing finger away. Every control of the in-game panel calls it.
   void OffTutorial() { m_FingerTutorial.reset(); }
 
  private:
