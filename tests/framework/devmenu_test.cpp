@@ -205,6 +205,19 @@ TEST_F(DevMenuTest, ExtensionsComeHighestFirstAndAFailingOneIsSkipped) {
   EXPECT_FALSE(SceneManager::FindNode("Loading"));
 }
 
+TEST_F(DevMenuTest, TellsOfTheProcessorsWhatTheDeviceKnows) {
+  for (const auto& [count, megahertz, line] :
+       {std::tuple{8, 0, "Core: 8 Linux"}, {0, 2400, "Core: 2400hz Linux"}, {0, 0, "Core: unknown Linux"}}) {
+    facts().processor_count = count;
+    facts().processor_megahertz = megahertz;
+    OpenMenu();
+    EXPECT_THAT(SceneManager::FindNode("BuildInfo")->Get<Text>()->text, HasSubstr(line));
+    PressControl("Close");
+    Step(3);
+    ASSERT_FALSE(MenuIsOpen());
+  }
+}
+
 TEST_F(DevMenuTest, ALongBuildLineWrapsAtAReadableSizeAboveTheControls) {
   std::string notifications = "[";
   for (int id = 0; id < 12; ++id)

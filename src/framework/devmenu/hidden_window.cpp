@@ -66,13 +66,21 @@ std::vector<Entry> OfType(const std::vector<Entry>& all, HiddenMenuExtension typ
 /// A device that cannot tell a figure gives 0, which would read as a machine without it.
 std::string Figure(int value) { return value > 0 ? std::to_string(value) : "unknown"; }
 
+/// Such as "8x2400hz": the count and the speed, or those of them that the device can tell.
+std::string Processors(const DeviceFacts& facts) {
+  const bool counted = facts.processor_count > 0;
+  const bool timed = facts.processor_megahertz > 0;
+  if (counted && timed) return fmt::format("{}x{}hz", facts.processor_count, facts.processor_megahertz);
+  if (timed) return fmt::format("{}hz", facts.processor_megahertz);
+  return Figure(facts.processor_count);
+}
+
 std::string BuildFacts() {
   const DeviceFacts& facts = Device::facts();
-  return fmt::format(
-      "{}: <b>{}</b>\nZemblo: <b>{}</b> Prototype: <b>{}</b>\nCore: {}x{}hz {} RAM: {} GPU: {}\n",
-      facts.identifier, facts.version, facts.engine_version, kFrameworkVersion, Figure(facts.processor_count),
-      Figure(facts.processor_megahertz), facts.operating_system, Figure(facts.memory_megabytes),
-      Figure(facts.graphics_memory_megabytes));
+  return fmt::format("{}: <b>{}</b>\nZemblo: <b>{}</b> Prototype: <b>{}</b>\nCore: {} {} RAM: {} GPU: {}\n",
+                     facts.identifier, facts.version, facts.engine_version, kFrameworkVersion,
+                     Processors(facts), facts.operating_system, Figure(facts.memory_megabytes),
+                     Figure(facts.graphics_memory_megabytes));
 }
 
 Ref<HiddenInformation::TestHelper> FindTestHelper() {
