@@ -1,5 +1,3 @@
-#include <GLES3/gl3.h>
-#include <SDL.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -9,26 +7,25 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 
-#include "bake/data/bundle.h"
-#include "bake/files.h"
-#include "bake/picture/picture_step.h"
-#include "bake/picture/picture_template.h"
-#include "game/core/app_loader.h"
 #include "game/core/hub.h"
+#include "game/core/scene_loader.h"
 #include "game/painting/json_part_data.h"
 #include "game/painting/point_controller.h"
 #include "game/painting/puzzle_controller.h"
 #include "game/picture/puzzle_part.h"
-#include "host/graphics/context_attributes.h"
-#include "host/graphics/gl_target.h"
 #include "host/storage/folders.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/quality.h"
+#include "platform/ports/input.h"
 #include "platform/ports/preferences.h"
 #include "platform/ports/window.h"
 #include "platform/ui/event_system.h"
+#include "playtest/bare_drawing.h"
+#include "playtest/bench_content.h"
 #include "playtest/commands.h"
 #include "playtest/gallery.h"
 #include "playtest/heap_count.h"
@@ -39,25 +36,30 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Json = nlohmann::ordered_json;
+using Klemo::SceneLoader;
+using Klemo::Scenes;
 using namespace Tintaro;
 
 // Shipped pictures whose bundles the generated ones stand in for.
 constexpr int kLargeId = 19;
 constexpr int kSmallId = 18;
+constexpr std::initializer_list<int> kGrids = {kLargeId, kSmallId};
 constexpr int kLargeParts = 1000;
 constexpr int kSmallParts = 100;
 constexpr int kSmallGallery = 50;
 constexpr int kLargeGallery = 500;
 constexpr int kPicturesLeft = 10;
-constexpr int kPanFrames = 30;
+constexpr int kDrags = 8;
+constexpr int kMovesPerDrag = 4;
 constexpr int kTaps = 5;
+constexpr int kPaintedBeforeTaps = 500;
 constexpr int kIdleFrames = 15;
 constexpr int kFirstFrameRuns = 3;
-constexpr const char* kBundles = "streaming/AndroidBundles";
-constexpr const char* kManifest = "AndroidBundles";
-constexpr std::array kColours = {"#E5484D", "#F76B15", "#FFC53D", "#46A758", "#12A594", "#0090FF", "#3E63DD",
-                                 "#8E4EC6", "#D6409F", "#A18072", "#FF8DCC", "#86EAD4", "#BDEE63", "#FFE629",
-                                 "#70B8FF", "#9B9EF0", "#C2A499", "#F5D90A", "#3DD68C", "#E54666"};
+/// A frame of an opening gallery that takes this many plain frames' time still has work of the opening in it.
+constexpr double kUnsettledFrames = 2;
+constexpr float kSettleSeconds = 2;
+constexpr float kLongestWaitSeconds = 15;
+constexpr const char* kCloseAdvert = "PlaceholderCard/Page/Close";
 
 double Seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
 
@@ -67,74 +69,13 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+double Longest(const std::vector<double>& values) { return values.empty() ? 0 : std::ranges::max(values); }
+
 template <class F>
 double Time(F&& work) {
   const auto start = Clock::now();
   work();
   return Seconds(Clock::now() - start);
-}
-
-/// A sheet covered by a grid of `parts` rectangles, in twenty colours.
-std::string GridDrawing(int parts) {
-  const int columns = static_cast<int>(std::lround(std::sqrt(parts * 1000.0 / 1200)));
-  const int rows = (parts + columns - 1) / columns;
-  const double width = 1000.0 / columns;
-  const double height = 1200.0 / rows;
-  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 1200">)";
-  svg += R"(<rect x="0" y="0" width="1000" height="1200" fill="#C2A499"/>)";
-  for (int part = 1; part < parts; ++part) {
-    svg += fmt::format(R"(<rect x="{:.2f}" y="{:.2f}" width="{:.2f}" height="{:.2f}" fill="{}"/>)",
-                       (part % columns) * width + 1, (part / columns) * height + 1, width - 2, height - 2,
-                       kColours[(part * 7) % kColours.size()]);
-  }
-  return svg + "</svg>";
-}
-
-/// Bakes a grid in place of the bundle of a shipped picture.
-void PutGrid(const fs::path& shipped, int id, int parts) {
-  const fs::path drawing = shipped / fmt::format("grid{}.svg", parts);
-  std::ofstream(drawing) << GridDrawing(parts);
-  const std::string bundle = fmt::format("dorla{}", id);
-  const bake::BakedPicture picture = bake::BakePicture(drawing);
-  bake::WriteFiles(shipped / kBundles,
-                   {{bundle, bake::Pack(bake::MakePictureBundle(bundle, picture.contents))}});
-}
-
-/// The manifest names the hash of every bundle.
-void RewriteManifest(const fs::path& shipped) {
-  Json hashes = Json::object();
-  for (const fs::directory_entry& entry : fs::directory_iterator(shipped / kBundles)) {
-    const std::string name = entry.path().filename().string();
-    if (name != kManifest) hashes[name] = bake::ContentHash(bake::ReadFile(entry.path()));
-  }
-  const Json manifest{{"bundles", hashes}};
-  bake::WriteFiles(shipped / kBundles,
-                   {{kManifest, bake::Pack({{"AssetBundleManifest.json", manifest.dump(1) + '\n'}})}});
-}
-
-/// A gallery of `count` pictures, repeating the shipped ones.
-void PutGallery(const fs::path& shipped, int count) {
-  const fs::path resources = shipped / "resources/Tintaro";
-  Json catalogue = Json::parse(bake::ReadFile(resources / "Catalogue.json"));
-  const Json shipped_pictures = catalogue["pictures"];
-  Json pictures = Json::array();
-  for (int id = 0; id < count; ++id) {
-    const int model = id % static_cast<int>(shipped_pictures.size());
-    Json picture = shipped_pictures[model];
-    picture["id"] = id;
-    pictures.push_back(picture);
-    const fs::path blank = resources / fmt::format("Blanks/{}.png", id);
-    if (!fs::exists(blank)) fs::copy_file(resources / fmt::format("Blanks/{}.png", model), blank);
-  }
-  catalogue["pictures"] = pictures;
-  std::ofstream(resources / "Catalogue.json") << catalogue.dump(1);
-}
-
-fs::path CopyShipped(const fs::path& to) {
-  fs::remove_all(to);
-  fs::create_directories(to.parent_path());
-  fs::copy(host::ShippedFolder(), to, fs::copy_options::recursive);
-  return to;
 }
 
 long PeakKilobytes() {
@@ -145,125 +86,66 @@ long PeakKilobytes() {
   return 0;
 }
 
-/// A plain GL program that draws what a frame of the game drew: the same vertices, pass by pass with the same
-/// views and clears, into targets with the same samples. It has one colour shader, and one draw for each run
-/// of triangles that blend alike.
-class BareDrawing {
- public:
-  explicit BareDrawing(Size size) : window_(OpenWindow(size)) {
-    if (!window_) throw Failure(std::string("No bare window: ") + SDL_GetError());
-    context_ = SDL_GL_CreateContext(window_);
-    if (!context_) throw Failure(std::string("No bare context: ") + SDL_GetError());
-    GLint alpha_bits = 0;
-    glGetIntegerv(GL_ALPHA_BITS, &alpha_bits);
-    window_has_alpha_ = alpha_bits > 0;
-    program_ = glCreateProgram();
-    Attach(
-        GL_VERTEX_SHADER,
-        "#version 300 es\nlayout(location=0) in vec2 p; layout(location=1) in vec4 c; uniform vec4 view;"
-        "out vec4 v; void main() { gl_Position = vec4((p - view.xy) / view.zw * 2.0 - 1.0, 0, 1); v = c; }");
-    Attach(GL_FRAGMENT_SHADER,
-           "#version 300 es\nprecision mediump float; in vec4 v; out vec4 o; void main() { o = v; }");
-    glLinkProgram(program_);
-    view_ = glGetUniformLocation(program_, "view");
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vertices_);
-    glGenBuffers(1, &indices_);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  }
-  ~BareDrawing() {
-    targets_.clear();
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
-  }
+double SinceProcessStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  // The 22nd field, after the command's closing bracket, is the start in clock ticks since boot.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  for (int index = 3; index < 22; ++index) fields >> field;
+  long long ticks = 0;
+  fields >> ticks;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return now.tv_sec + now.tv_nsec / 1e9 - static_cast<double>(ticks) / sysconf(_SC_CLK_TCK);
+}
 
-  void Draw(const DrawList& list) {
-    SDL_GL_MakeCurrent(window_, context_);
-    glUseProgram(program_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size_bytes()),
-                 list.vertices().data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size_bytes()),
-                 list.indices().data(), GL_STREAM_DRAW);
-    using Vertex = DrawList::Vertex;
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    host::GlTarget* screen = nullptr;
-    for (const DrawList::Pass& pass : list.passes()) {
-      host::GlTarget& target = TargetFor(pass);
-      target.Bind();
-      if (pass.clear) {
-        glClearColor(pass.clear->r, pass.clear->g, pass.clear->b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-      }
-      glUniform4f(view_, pass.view.min.x, pass.view.min.y, pass.view.width(), pass.view.height());
-      DrawRuns(list.batches().subspan(pass.first_batch, pass.batch_count));
-      if (pass.target) target.Resolve();
-      screen = pass.target ? nullptr : &target;
-    }
-    if (screen) screen->Present();
-    SDL_GL_SwapWindow(window_);
-    glFinish();
-  }
+// Frames, each timed on its own.
 
- private:
-  /// With the driver and context that the game's offscreen drawing asks for.
-  static SDL_Window* OpenWindow(Size size) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-      SDL_InitSubSystem(SDL_INIT_VIDEO);
-      host::AskForRendererContext();
-      SDL_GL_LoadLibrary(nullptr);  // kept to the end, so that a leak report can still name the driver
-    }
-    return SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  }
+std::vector<double> PlainFrames(Phone& phone, int count) {
+  std::vector<double> frames;
+  for (int frame = 0; frame < count; ++frame) frames.push_back(Time([&] { phone.Step(); }));
+  return frames;
+}
 
-  void Attach(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program_, shader);
+/// The two frames of a tap: the finger down and up.
+std::vector<double> TimedTap(Phone& phone, Vec2 place) {
+  std::vector<double> frames;
+  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+    Input::FeedTouch(0, phase, place);
+    frames.push_back(Time([&] { phone.Step(); }));
   }
+  return frames;
+}
 
-  host::GlTarget& TargetFor(const DrawList::Pass& pass) {
-    const int samples = Quality::samples();
-    auto& target = targets_[{pass.target != nullptr, pass.pixels.x, pass.pixels.y}];
-    if (!target || !target->Matches(pass.pixels, samples))
-      target = std::make_unique<host::GlTarget>(pass.pixels, samples, pass.target || window_has_alpha_);
-    return *target;
+void Append(std::vector<double>& frames, const std::vector<double>& more) {
+  frames.insert(frames.end(), more.begin(), more.end());
+}
+
+/// Each frame until `done`, and for `more_seconds` of frames after. An advert that shows meanwhile is closed.
+std::vector<double> FramesUntil(Phone& phone, std::string_view what, const std::function<bool()>& done,
+                                float more_seconds = 0) {
+  std::vector<double> frames;
+  for (float waited = 0; !done(); waited += Phone::kFrameSeconds) {
+    if (waited > kLongestWaitSeconds) throw Failure(fmt::format("Waited in vain for {}", what));
+    const Ref<Node> close = Phone::Look(kCloseAdvert);
+    Append(frames,
+           close && Phone::CanTap(*close) ? TimedTap(phone, Phone::CentreOf(*close)) : PlainFrames(phone, 1));
   }
+  Append(frames, PlainFrames(phone, static_cast<int>(more_seconds / Phone::kFrameSeconds)));
+  phone.CheckLog();
+  return frames;
+}
 
-  /// Masks are drawn too, as colour: they are part of the same vertices.
-  static void DrawRuns(std::span<const DrawList::Batch> batches) {
-    for (auto run = batches.begin(); run != batches.end();) {
-      const bool blended = run->features & DrawList::kBlended;
-      auto end = run;
-      std::uint32_t count = 0;
-      for (; end != batches.end() && ((end->features & DrawList::kBlended) != 0) == blended; ++end)
-        count += end->index_count;
-      (blended ? glEnable : glDisable)(GL_BLEND);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(run->first_index * sizeof(std::uint32_t)));
-      run = end;
-    }
-  }
+/// Each frame until the scene is there and its fade has lifted.
+std::vector<double> FramesUntilShown(Phone& phone, Scenes scene) {
+  return FramesUntil(
+      phone, NameOf(scene),
+      [scene] { return SceneLoader::GetCurrentScene() == scene && !SceneLoader::IsLoadingLevel(); },
+      SceneLoader::transition_duration() + Phone::kFrameSeconds);
+}
 
-  SDL_Window* window_;
-  SDL_GLContext context_ = nullptr;
-  bool window_has_alpha_ = false;
-  GLuint program_ = 0;
-  GLint view_ = -1;
-  GLuint vao_ = 0;
-  GLuint vertices_ = 0;
-  GLuint indices_ = 0;
-  std::map<std::tuple<bool, int, int>, std::unique_ptr<host::GlTarget>> targets_;
-};
+// The gallery and the painting.
 
 /// Launches a game whose gallery has shown its first-run finger already.
 void LaunchPastFirstRun(Phone& phone) {
@@ -271,37 +153,95 @@ void LaunchPastFirstRun(Phone& phone) {
   Preferences::SetInt("IsMenuTutorialShowed", 1);
   phone.Step();
   phone.Launch();
+  phone.AwaitScene(Scenes::MainMenu);
 }
 
 /// Taps the picture's tile in the gallery.
 void Open(Phone& phone, int id) {
   OpenTile(phone, fmt::format("Tile{}", id));
-  phone.AwaitScene(Klemo::Scenes::Dorla);
+  phone.AwaitScene(Scenes::Dorla);
 }
 
-void Leave(Phone& phone) {
-  phone.TapOn("Top Bar/Back");
-  phone.AwaitScene(Klemo::Scenes::MainMenu);
+/// Waits until the node is there and a touch would reach it, and then taps it. Returns the tap's frames.
+std::vector<double> TimedTapOn(Phone& phone, const std::string& path) {
+  phone.Await(path, [&path] { return Phone::Look(path) && Phone::CanTap(*Phone::Look(path)); });
+  return TimedTap(phone, Phone::CentreOf(*Phone::Look(path)));
+}
+
+/// Each frame from the tap on the back button until the gallery shows.
+std::vector<double> Leave(Phone& phone) {
+  std::vector<double> frames = TimedTapOn(phone, "Top Bar/Back");
+  Append(frames, FramesUntilShown(phone, Scenes::MainMenu));
+  return frames;
 }
 
 /// Where a picture's painting is kept.
-std::string RecordKey(int id) { return JsonPartData::Key(id, NameOf(Klemo::Scenes::Dorla)); }
+std::string RecordKey(int id) { return JsonPartData::Key(id, NameOf(Scenes::Dorla)); }
 
-/// Seconds of each frame while a finger pans the picture to and fro. `after_each` runs after each drag.
-std::vector<double> PanFrames(Phone& phone, const std::function<void()>& after_each = nullptr) {
+/// Every part of the open picture, as it would be saved, those farthest from the middle of the screen first.
+std::vector<SaveInfo> PartsFromTheEdge() {
+  std::vector<std::pair<float, SaveInfo>> parts;
+  for (const ColouringPartMassive& group : PuzzleController::instance()->currentPuzzle->defParts) {
+    for (const Ref<PuzzlePart>& part : group.parts) {
+      const Vec2 place = Camera::main()->WorldToScreen(part->text->node().position());
+      parts.push_back({-glm::distance(place, Phone::Middle()), {part->node().name(), *part->colorsOfPart}});
+    }
+  }
+  std::ranges::stable_sort(parts, {}, &std::pair<float, SaveInfo>::first);
+  std::vector<SaveInfo> from_the_edge;
+  for (auto& [distance, part] : parts) from_the_edge.push_back(std::move(part));
+  return from_the_edge;
+}
+
+/// A record of the first `count` of `parts` painted.
+void SavePainting(int id, const std::vector<SaveInfo>& parts, int count, const std::string& thumbnail = {}) {
+  JsonPartData record;
+  record.names.assign(parts.begin(), parts.begin() + std::min<std::size_t>(count, parts.size()));
+  record.isComplete = record.names.size() == parts.size();
+  record.sprite = thumbnail;
+  record.Save(RecordKey(id));
+}
+
+/// A finger drags the picture to and fro; each frame in which it moves is timed, and its allocations counted.
+struct Panning {
   std::vector<double> frames;
+  std::vector<double> allocations;
+};
+
+/// `after_each` runs after each drag.
+Panning Pan(Phone& phone, const std::function<void()>& after_each = nullptr) {
+  Panning panning;
   const Vec2 middle = Phone::Middle();
   const Vec2 reach(Screen::width() / 4.0f, Screen::height() / 8.0f);
-  // A drag runs a frame for the touch, one for each move, and one for the lift.
-  constexpr int kMoves = 2;
-  for (int frame = 0; frame < kPanFrames; frame += kMoves + 2) {
-    const Vec2 to = middle + reach * (frame % (2 * (kMoves + 2)) == 0 ? 1.0f : -1.0f);
-    const auto start = Clock::now();
-    phone.Drag(middle, to, kMoves * Phone::kFrameSeconds);
-    frames.push_back(Seconds(Clock::now() - start) / (kMoves + 2));
+  for (int drag = 0; drag < kDrags; ++drag) {
+    const Vec2 to = middle + reach * (drag % 2 == 0 ? 1.0f : -1.0f);
+    Input::FeedTouch(0, TouchPhase::Began, middle);
+    phone.Step();
+    for (int move = 1; move <= kMovesPerDrag; ++move) {
+      Input::FeedTouch(0, TouchPhase::Moved, Lerp(middle, to, static_cast<float>(move) / kMovesPerDrag));
+      const long before = HeapAllocations();
+      panning.frames.push_back(Time([&] { phone.Step(); }));
+      panning.allocations.push_back(static_cast<double>(HeapAllocations() - before));
+    }
+    Input::FeedTouch(0, TouchPhase::Ended, to);
+    phone.Step();
     if (after_each) after_each();
   }
-  return frames;
+  phone.CheckLog();
+  return panning;
+}
+
+/// The median panning frame of the game and of bare drawing of what it drew, in turn, so that a machine busy
+/// with other work slows both alike.
+std::pair<double, double> PanAgainstBare(Phone& phone, BareDrawing& bare, Panning* panning = nullptr) {
+  std::vector<double> bare_frames;
+  Panning game = Pan(phone, [&] {
+    const DrawList& drawn = Drawing::Record();
+    bare_frames.push_back(Time([&] { bare.Draw(drawn); }));
+  });
+  const double frame = Median(game.frames);
+  if (panning) *panning = std::move(game);
+  return {frame, Median(bare_frames)};
 }
 
 /// Where a part's number shows, if a tap there reaches the picture.
@@ -323,8 +263,11 @@ std::pair<ColouringPartMassive*, std::optional<Vec2>> PartInReach(bool chosen) {
   return {nullptr, std::nullopt};
 }
 
-void ZoomIn(Phone& phone) {
+/// Zooms in about the middle and chooses a colour that is in reach there.
+void ZoomInAndChoose(Phone& phone) {
   phone.Pinch(Phone::Middle(), Screen::width() / 8.0f, Screen::width() * 0.9f, 0.5f);
+  phone.Wait(0.5f);
+  if (ColouringPartMassive* group = PartInReach(false).first) ChangeColouringPart(*group);
   phone.Wait(0.5f);
 }
 
@@ -338,20 +281,58 @@ std::vector<double> TapFrames(Phone& phone) {
       phone.Wait(0.25f);
     }
     const std::optional<Vec2> place = PartInReach(true).second;
-    if (!place) break;
-    // A tap is two frames: the finger down and up.
-    double longest = Time([&] { phone.Tap(*place); }) / 2;
+    if (!place) throw Failure("No part is left in reach to tap");
     const int frames = static_cast<int>(4 * PointController::TapDelay / Phone::kFrameSeconds) + 4;
-    for (int frame = 0; frame < frames; ++frame) longest = std::max(longest, Time([&] { phone.Step(); }));
-    worst.push_back(longest);
+    std::vector<double> frames_of_tap = TimedTap(phone, *place);
+    Append(frames_of_tap, PlainFrames(phone, frames));
+    worst.push_back(Longest(frames_of_tap));
   }
+  phone.CheckLog();
   return worst;
 }
 
-std::vector<double> PlainFrames(Phone& phone, int count) {
-  std::vector<double> frames;
-  for (int frame = 0; frame < count; ++frame) frames.push_back(Time([&] { phone.Step(); }));
-  return frames;
+/// How much longer than a plain frame the worst frame of a tap is, as the median of a few taps, with
+/// `painted` of `parts` painted before them. Only the thumbnail is drawn, so that the save stands out.
+double SaveSeconds(Phone& phone, const std::vector<SaveInfo>& parts, int painted) {
+  phone.SetDrawing(host::Rasterise::OnDemand);
+  if (painted > 0) {
+    SavePainting(kLargeId, parts, painted);
+  } else {
+    Preferences::DeleteKey(RecordKey(kLargeId));
+  }
+  Open(phone, kLargeId);
+  ZoomInAndChoose(phone);
+  const double plain = Median(PlainFrames(phone, kIdleFrames));
+  const double save = Median(TapFrames(phone)) - plain;
+  Leave(phone);
+  // A save that costs next to nothing is as good as any other that does, and divides nothing by zero.
+  constexpr double kLeastSeconds = 1e-5;
+  return std::max(save, kLeastSeconds);
+}
+
+/// From the tap on the finish panel's way home to a settled gallery, and the worst frame of that, as
+/// multiples of a plain frame of the gallery.
+struct GalleryOpening {
+  double seconds = 0;
+  double worst_frame = 0;
+};
+
+GalleryOpening OpenGallery(Phone& phone) {
+  constexpr const char* kHome = "Bottom Bar/Home";
+  Open(phone, 0);
+  phone.Await(kHome, [] { return Phone::Look(kHome) && Phone::CanTap(*Phone::Look(kHome)); });
+  phone.SetDrawing(host::Rasterise::EveryFrame);
+  phone.Wait(0.5f);
+  std::vector<double> frames = TimedTapOn(phone, kHome);
+  Append(frames, FramesUntilShown(phone, Scenes::MainMenu));
+  Append(frames, PlainFrames(phone, static_cast<int>(kSettleSeconds / Phone::kFrameSeconds)));
+  const double plain = Median(PlainFrames(phone, kIdleFrames));
+  // It has settled after the last frame that still does work of the opening.
+  const auto unsettled = std::ranges::find_if(
+      frames.rbegin(), frames.rend(), [plain](double frame) { return frame > kUnsettledFrames * plain; });
+  double seconds = 0;
+  for (auto frame = frames.begin(); frame != unsettled.base(); ++frame) seconds += *frame;
+  return {.seconds = seconds, .worst_frame = Longest(frames) / plain};
 }
 
 /// Runs this program again, on a new install, to measure one thing from its start, and returns the number
@@ -372,18 +353,15 @@ double Probe(const std::string& self, const std::string& what, const Setup& setu
   return what.ends_with("first") ? since_start : value;
 }
 
-double SinceProcessStart() {
-  std::ifstream stat("/proc/self/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), {});
-  // The 22nd field, after the command's closing bracket, is the start in clock ticks since boot.
-  std::istringstream fields(text.substr(text.rfind(')') + 2));
-  std::string field;
-  for (int index = 3; index < 22; ++index) fields >> field;
-  long long ticks = 0;
-  fields >> ticks;
-  timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  return now.tv_sec + now.tv_nsec / 1e9 - static_cast<double>(ticks) / sysconf(_SC_CLK_TCK);
+/// The worst frame from the tap on the heaviest picture's tile until it shows, over a plain frame of it.
+double OpenWorstFrame(Phone& phone) {
+  Node& tile = BringTileIntoReach(phone, fmt::format("Tile{}", HeaviestShipped(kGrids)));
+  phone.Wait(0.5f);
+  std::vector<double> frames = TimedTap(phone, Phone::CentreOf(tile));
+  Append(frames, FramesUntilShown(phone, Scenes::Dorla));
+  const double worst = Longest(frames);
+  phone.Wait(0.5f);
+  return worst / Median(PlainFrames(phone, kIdleFrames));
 }
 
 }  // namespace
@@ -398,23 +376,23 @@ void RunProbe(Phone& phone, const std::string& what) {
     fmt::print("probe {} {}\n", SinceProcessStart(), PeakKilobytes() / 1024.0);
     return;
   }
-  if (what == "game-memory") {
-    // Only the frame that shows each picture is drawn, to keep the run short.
-    phone.SetDrawing(host::Rasterise::Nothing);
+  phone.SetDrawing(host::Rasterise::EveryFrame);
+  if (what == "game-open") {
+    // In a process of its own, so that nothing that it needs has been made by an earlier opening.
     LaunchPastFirstRun(phone);
-    phone.AwaitScene(Klemo::Scenes::MainMenu);
+    return fmt::print("probe 0 {}\n", OpenWorstFrame(phone));
+  }
+  if (what == "game-memory") {
+    LaunchPastFirstRun(phone);
     std::vector<int> pictures = GalleryPictures();
     pictures.resize(std::min<std::size_t>(pictures.size(), kPicturesLeft));
     for (const int id : pictures) {
       Open(phone, id);
-      phone.SetDrawing(host::Rasterise::EveryFrame);
-      phone.Step();
-      phone.SetDrawing(host::Rasterise::Nothing);
       Leave(phone);
     }
+    phone.Wait(0.5f);
     return fmt::print("probe 0 {}\n", PeakKilobytes() / 1024.0);
   }
-  phone.SetDrawing(host::Rasterise::EveryFrame);
   phone.Launch();
   phone.Step();
   fmt::print("probe {} {}\n", SinceProcessStart(), PeakKilobytes() / 1024.0);
@@ -434,50 +412,51 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
 
   mark("baked");
   phone.facts().shipped_folder = shipped.string();
+  phone.SetDrawing(host::Rasterise::Nothing);
   LaunchPastFirstRun(phone);
-  phone.AwaitScene(Klemo::Scenes::MainMenu);
 
   mark("launched");
-  // Logic alone, at two sizes of picture.
-  phone.SetDrawing(host::Rasterise::Nothing);
+  // Logic alone, with the draw list made as for drawing, at two sizes of picture; and how long leaving them
+  // takes.
+  phone.SetDrawing(host::Rasterise::Recording);
   Open(phone, kSmallId);
-  const double logic_small = Median(PanFrames(phone));
-  Leave(phone);
+  const double logic_small = Median(Pan(phone).frames);
+  const double leave_small = Longest(Leave(phone));
   Open(phone, kLargeId);
-  const double logic_large = Median(PanFrames(phone));
+  const std::vector<SaveInfo> parts = PartsFromTheEdge();
+  const double logic_large = Median(Pan(phone).frames);
+  const double leave_large = Longest(Leave(phone));
   figures["logic_1000_vs_100"] = logic_large / logic_small;
+  figures["logic_ms"] = logic_large * 1000;
+  figures["leave_1000_vs_100"] = leave_large / leave_small;
+  figures["leave_ms"] = leave_large * 1000;
 
   mark("logic");
-  // The whole frame against bare drawing of what it drew.
+  // The whole frame against bare drawing of what it drew, at the most samples and at one.
+  SavePainting(kLargeId, parts, kPaintedBeforeTaps);
+  Open(phone, kLargeId);
   phone.SetDrawing(host::Rasterise::EveryFrame);
-  // Turn about, so that a machine busy with other work slows both alike.
   BareDrawing bare(Screen::size());
-  std::vector<double> bare_frames;
-  const double frame = Median(PanFrames(phone, [&] {
-    const DrawList& drawn = Drawing::Record();
-    bare_frames.push_back(Time([&] { bare.Draw(drawn); }));
-  }));
-  figures["frame_vs_bare"] = frame / Median(bare_frames);
+  Panning panning;
+  const auto [frame, bare_frame] = PanAgainstBare(phone, bare, &panning);
+  figures["frame_vs_bare"] = frame / bare_frame;
   figures["frame_ms"] = frame * 1000;
-  figures["bare_frame_ms"] = Median(bare_frames) * 1000;
-  figures["logic_ms"] = logic_large * 1000;
+  figures["bare_frame_ms"] = bare_frame * 1000;
+  figures["pan_allocations"] = Median(panning.allocations);
   const int quality = Quality::level();
   Quality::SetLevel(0);
-  figures["frame_single_sample_ms"] = Median(PanFrames(phone)) * 1000;
+  const auto [single_frame, single_bare_frame] = PanAgainstBare(phone, bare);
   Quality::SetLevel(quality);
+  figures["frame_vs_bare_1x"] = single_frame / single_bare_frame;
+  figures["frame_1x_ms"] = single_frame * 1000;
 
   mark("frames");
-  // Taps, with a colour chosen and the numbers showing.
-  ZoomIn(phone);
-  if (ColouringPartMassive* group = PartInReach(false).first) ChangeColouringPart(*group);
-  phone.Wait(0.5f);
+  // Taps with half the picture painted, a colour chosen and the numbers showing.
+  ZoomInAndChoose(phone);
   const double plain = Median(PlainFrames(phone, kIdleFrames));
   figures["draw_calls"] = phone.draw_statistics().draw_calls;
   const std::vector<double> taps = TapFrames(phone);
-  figures["taps"] = taps.size();
   figures["tap_frame_vs_frame"] = Median(taps) / plain;
-
-  mark("taps");
   // The heap while nothing happens.
   phone.Wait(0.25f);
   std::vector<double> idle;
@@ -487,54 +466,52 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
     idle.push_back(static_cast<double>(HeapAllocations() - before));
   }
   figures["idle_allocations"] = Median(idle);
-  const long before_leaving = HeapAllocations();
+  const std::string thumbnail = JsonPartData::Load(RecordKey(kLargeId)).value_or(JsonPartData()).sprite;
   Leave(phone);
-  mark(fmt::format("{} allocations while leaving the picture", HeapAllocations() - before_leaving));
 
-  mark("idle");
-  // The heaviest shipped picture: the one with the largest bundle.
-  int heaviest = 0;
-  std::uintmax_t largest = 0;
-  for (int id = 0; fs::exists(host::ShippedFolder() + fmt::format("/{}/dorla{}", kBundles, id)); ++id) {
-    const std::uintmax_t bytes =
-        fs::file_size(host::ShippedFolder() + fmt::format("/{}/dorla{}", kBundles, id));
-    if (bytes > largest && id != kLargeId && id != kSmallId)
-      std::tie(heaviest, largest) = std::pair(id, bytes);
-  }
+  mark("taps");
+  // The save after the first part and after the last but one, that leaves the picture unfinished.
+  const double first_save = SaveSeconds(phone, parts, 0);
+  const double last_save = SaveSeconds(phone, parts, kLargeParts - kTaps - 1);
+  figures["save_last_vs_first"] = last_save / first_save;
+  figures["save_first_ms"] = first_save * 1000;
+
+  mark("saves");
+  // The heaviest shipped picture: the one with the largest bundle, but for those that the grids stand in for.
   phone.SetDrawing(host::Rasterise::Nothing);
+  const int heaviest = HeaviestShipped(kGrids);
   Open(phone, heaviest);
   phone.SetDrawing(host::Rasterise::EveryFrame);
   phone.Step();
   figures["triangles"] = phone.draw_statistics().triangles;
   figures["triangles_picture"] = heaviest;
+  phone.SetDrawing(host::Rasterise::Nothing);
   Leave(phone);
 
   mark("triangles");
-  // Galleries, up to the first frame drawn once the menu has settled.
-  // Each of their pictures has been started: it has the painting, with its thumbnail, of the one tapped
-  // above.
-  const std::string painting = Preferences::GetString(RecordKey(kLargeId));
-  if (painting.empty()) throw Failure("The taps left no painting to start the gallery's pictures with");
-  std::map<int, double> gallery;
+  // Galleries whose pictures have all been finished, each as the large grid with the thumbnail of the taps.
+  SavePainting(kLargeId, parts, kLargeParts, thumbnail);
+  const std::string finished = Preferences::GetString(RecordKey(kLargeId));
+  std::map<int, GalleryOpening> galleries;
   for (const int count : {kSmallGallery, kLargeGallery}) {
     const fs::path copy = CopyShipped(work / fmt::format("gallery{}", count));
     PutGallery(copy, count);
     phone.facts().shipped_folder = copy.string();
-    for (int id = 0; id < count; ++id) Preferences::SetString(RecordKey(id), painting);
-    phone.Quit();
-    gallery[count] = Time([&] {
-      phone.SetDrawing(host::Rasterise::Nothing);
-      phone.Launch();
-      phone.AwaitScene(Klemo::Scenes::MainMenu);
-      phone.SetDrawing(host::Rasterise::EveryFrame);
-      phone.Step();
-    });
+    for (int id = 0; id < count; ++id) Preferences::SetString(RecordKey(id), finished);
+    phone.SetDrawing(host::Rasterise::Nothing);
+    phone.Launch();
+    phone.AwaitScene(Scenes::MainMenu);
+    galleries[count] = OpenGallery(phone);
+    mark(fmt::format("a gallery of {}", count));
   }
-  figures["gallery_500_vs_50"] = gallery[kLargeGallery] / gallery[kSmallGallery];
+  figures["gallery_500_vs_50"] = galleries[kLargeGallery].seconds / galleries[kSmallGallery].seconds;
+  figures["gallery_500_ms"] = galleries[kLargeGallery].seconds * 1000;
+  figures["gallery_worst_frame_vs_plain"] = galleries[kLargeGallery].worst_frame;
   phone.facts().shipped_folder = host::ShippedFolder();
 
   mark("galleries");
   const Setup probes{.data_folder = work.string(), .screen = setup.screen};
+  figures["open_worst_frame_vs_plain"] = Probe(self, "game-open", probes);
   // In turn, as the frames are.
   std::vector<double> game_first;
   std::vector<double> bare_first;

@@ -25,7 +25,7 @@ std::vector<int> GalleryPictures() {
   return ids;
 }
 
-void OpenTile(Phone& phone, const std::string& tile) {
+Node& BringTileIntoReach(Phone& phone, const std::string& tile) {
   const std::string path = "Tiles/" + tile;
   phone.Await("the tile " + tile, [&path] { return bool(Phone::Look(path)); });
   Node& gallery = *Phone::Look("SafeArea/Gallery");
@@ -37,8 +37,10 @@ void OpenTile(Phone& phone, const std::string& tile) {
     phone.Drag(middle, middle + Vec2(0, shift), kSwipeSeconds);
     phone.Wait(kSettleSeconds);
   }
-  phone.TapOn(path);
+  return *Phone::Look(path);
 }
+
+void OpenTile(Phone& phone, const std::string& tile) { phone.TapOn(BringTileIntoReach(phone, tile)); }
 
 void GoHome(Phone& phone) {
   phone.TapOn("Bottom Bar/Home");

@@ -55,7 +55,7 @@ OffscreenRenderer::OffscreenRenderer() = default;
 OffscreenRenderer::~OffscreenRenderer() = default;
 
 void OffscreenRenderer::Render(const DrawList& list) {
-  if (mode == Rasterise::Nothing) return;
+  if (mode < Rasterise::OnDemand) return;
   // Starting the driver takes a while, and the first frame's images are read meanwhile.
   if (!context_) {
     for (const DrawList::Batch& batch : list.batches()) {

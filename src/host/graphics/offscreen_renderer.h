@@ -10,6 +10,8 @@ namespace host {
 enum class Rasterise {
   /// Texts are still measured, and a render texture reads back white.
   Nothing,
+  /// As `Nothing`, but the screen's draw list is still made every frame, as it would be for drawing.
+  Recording,
   /// Only screenshots, and what cameras draw into textures.
   OnDemand,
   EveryFrame,
@@ -24,7 +26,7 @@ class OffscreenRenderer final : public platform::RendererPort {
 
   Rasterise mode = Rasterise::Nothing;
 
-  bool WantsScreen() const override { return mode == Rasterise::EveryFrame; }
+  bool WantsScreen() const override { return mode == Rasterise::EveryFrame || mode == Rasterise::Recording; }
   void Render(const platform::DrawList& list) override;
   std::optional<platform::Bitmap> ReadBack(const platform::RenderTexture& texture) override;
 
