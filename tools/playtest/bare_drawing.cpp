@@ -12,6 +12,7 @@ namespace {
 SDL_Window* OpenWindow(Size size) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     host::AskForRendererContext();
     SDL_GL_LoadLibrary(nullptr);  // kept to the end, so that a leak report can still name the driver
@@ -39,6 +40,11 @@ void BareDrawing::Draw(const DrawList& list) {
   SDL_GL_MakeCurrent(window_, context_);
   renderer_->Render(list);
   glFinish();
+}
+
+Bitmap BareDrawing::ReadScreen() {
+  SDL_GL_MakeCurrent(window_, context_);
+  return renderer_->ReadScreen();
 }
 
 }  // namespace playtest

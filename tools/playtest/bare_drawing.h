@@ -21,6 +21,8 @@ class BareDrawing {
 
   /// Returns once the pixels are there.
   void Draw(const platform::DrawList& list);
+  /// What the last list put on the screen.
+  platform::Bitmap ReadScreen();
 
  private:
   SDL_Window* window_;

@@ -40,16 +40,21 @@ using Klemo::SceneLoader;
 using Klemo::Scenes;
 using namespace Tintaro;
 
-// Shipped pictures whose bundles the generated ones stand in for.
+// Shipped pictures whose bundles the grids stand in for.
+constexpr int kHugeId = 17;
 constexpr int kLargeId = 19;
 constexpr int kSmallId = 18;
-constexpr std::initializer_list<int> kGrids = {kLargeId, kSmallId};
+constexpr int kHugeParts = 10000;
 constexpr int kLargeParts = 1000;
 constexpr int kSmallParts = 100;
 constexpr int kSmallGallery = 50;
 constexpr int kLargeGallery = 500;
 constexpr int kPicturesLeft = 10;
-constexpr int kDrags = 8;
+/// How much closer than at home a picture is panned, and then painted. It is panned only just closer than
+/// at home, where the most of it shows that can.
+constexpr float kPanZoom = 1.25f;
+constexpr float kTapZoom = 7.2f;
+constexpr int kDrags = 6;
 constexpr int kMovesPerDrag = 4;
 constexpr int kTaps = 5;
 constexpr int kPaintedBeforeTaps = 500;
@@ -57,8 +62,10 @@ constexpr int kIdleFrames = 15;
 constexpr int kFirstFrameRuns = 3;
 /// A frame of an opening gallery that takes this many plain frames' time still has work of the opening in it.
 constexpr double kUnsettledFrames = 2;
-constexpr float kSettleSeconds = 2;
+constexpr float kSettleSeconds = 1;
 constexpr float kLongestWaitSeconds = 15;
+/// The memory probe draws every frame, but fewer of them than a phone would, to keep its run short.
+constexpr float kMemoryFrameSeconds = 1.0f / 10;
 constexpr const char* kCloseAdvert = "PlaceholderCard/Page/Close";
 
 double Seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
@@ -78,10 +85,10 @@ double Time(F&& work) {
   return Seconds(Clock::now() - start);
 }
 
-long PeakKilobytes() {
+double PeakMegabytes() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6);
+    if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6) / 1024.0;
   }
   return 0;
 }
@@ -102,30 +109,49 @@ double SinceProcessStart() {
 
 // Frames, each timed on its own.
 
-std::vector<double> PlainFrames(Phone& phone, int count) {
-  std::vector<double> frames;
-  for (int frame = 0; frame < count; ++frame) frames.push_back(Time([&] { phone.Step(); }));
+/// A frame's time, and the share of it that came after its pixels were there.
+struct Frame {
+  double seconds = 0;
+  double after_drawing = 0;
+};
+
+Frame TimedStep(Phone& phone) {
+  const auto start = Clock::now();
+  phone.Step();
+  const auto end = Clock::now();
+  return {Seconds(end - start), Seconds(end - std::clamp(phone.drawn_at(), start, end))};
+}
+
+std::vector<double> Whole(const std::vector<Frame>& frames) {
+  std::vector<double> seconds;
+  for (const Frame& frame : frames) seconds.push_back(frame.seconds);
+  return seconds;
+}
+
+std::vector<Frame> PlainFrames(Phone& phone, int count) {
+  std::vector<Frame> frames;
+  for (int frame = 0; frame < count; ++frame) frames.push_back(TimedStep(phone));
   return frames;
 }
 
 /// The two frames of a tap: the finger down and up.
-std::vector<double> TimedTap(Phone& phone, Vec2 place) {
-  std::vector<double> frames;
+std::vector<Frame> TimedTap(Phone& phone, Vec2 place) {
+  std::vector<Frame> frames;
   for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
     Input::FeedTouch(0, phase, place);
-    frames.push_back(Time([&] { phone.Step(); }));
+    frames.push_back(TimedStep(phone));
   }
   return frames;
 }
 
-void Append(std::vector<double>& frames, const std::vector<double>& more) {
+void Append(std::vector<Frame>& frames, const std::vector<Frame>& more) {
   frames.insert(frames.end(), more.begin(), more.end());
 }
 
 /// Each frame until `done`, and for `more_seconds` of frames after. An advert that shows meanwhile is closed.
-std::vector<double> FramesUntil(Phone& phone, std::string_view what, const std::function<bool()>& done,
-                                float more_seconds = 0) {
-  std::vector<double> frames;
+std::vector<Frame> FramesUntil(Phone& phone, std::string_view what, const std::function<bool()>& done,
+                               float more_seconds = 0) {
+  std::vector<Frame> frames;
   for (float waited = 0; !done(); waited += Phone::kFrameSeconds) {
     if (waited > kLongestWaitSeconds) throw Failure(fmt::format("Waited in vain for {}", what));
     const Ref<Node> close = Phone::Look(kCloseAdvert);
@@ -138,7 +164,7 @@ std::vector<double> FramesUntil(Phone& phone, std::string_view what, const std::
 }
 
 /// Each frame until the scene is there and its fade has lifted.
-std::vector<double> FramesUntilShown(Phone& phone, Scenes scene) {
+std::vector<Frame> FramesUntilShown(Phone& phone, Scenes scene) {
   return FramesUntil(
       phone, NameOf(scene),
       [scene] { return SceneLoader::GetCurrentScene() == scene && !SceneLoader::IsLoadingLevel(); },
@@ -163,20 +189,32 @@ void Open(Phone& phone, int id) {
 }
 
 /// Waits until the node is there and a touch would reach it, and then taps it. Returns the tap's frames.
-std::vector<double> TimedTapOn(Phone& phone, const std::string& path) {
+std::vector<Frame> TimedTapOn(Phone& phone, const std::string& path) {
   phone.Await(path, [&path] { return Phone::Look(path) && Phone::CanTap(*Phone::Look(path)); });
   return TimedTap(phone, Phone::CentreOf(*Phone::Look(path)));
 }
 
 /// Each frame from the tap on the back button until the gallery shows.
-std::vector<double> Leave(Phone& phone) {
-  std::vector<double> frames = TimedTapOn(phone, "Top Bar/Back");
+std::vector<Frame> Leave(Phone& phone) {
+  std::vector<Frame> frames = TimedTapOn(phone, "Top Bar/Back");
   Append(frames, FramesUntilShown(phone, Scenes::MainMenu));
   return frames;
 }
 
 /// Where a picture's painting is kept.
 std::string RecordKey(int id) { return JsonPartData::Key(id, NameOf(Scenes::Dorla)); }
+
+int CountParts() {
+  int parts = 0;
+  for (const ColouringPartMassive& group : PuzzleController::instance()->currentPuzzle->defParts)
+    parts += static_cast<int>(group.parts.size());
+  return parts;
+}
+
+/// Checks that the open picture has the parts that the benchmark made it with.
+void ExpectParts(int parts) {
+  if (CountParts() != parts) throw Failure(fmt::format("The grid has {} parts, not {}", CountParts(), parts));
+}
 
 /// Every part of the open picture, as it would be saved, those farthest from the middle of the screen first.
 std::vector<SaveInfo> PartsFromTheEdge() {
@@ -202,13 +240,20 @@ void SavePainting(int id, const std::vector<SaveInfo>& parts, int count, const s
   record.Save(RecordKey(id));
 }
 
+/// Pinches the picture `factor` times closer about the middle of the screen.
+void ZoomIn(Phone& phone, float factor) {
+  const float gap = Screen::width() / 8.0f;
+  phone.Pinch(Phone::Middle(), gap, gap * factor, 0.5f);
+  phone.Wait(0.5f);
+}
+
 /// A finger drags the picture to and fro; each frame in which it moves is timed, and its allocations counted.
+/// `after_each` runs after each of those frames, before the next.
 struct Panning {
   std::vector<double> frames;
   std::vector<double> allocations;
 };
 
-/// `after_each` runs after each drag.
 Panning Pan(Phone& phone, const std::function<void()>& after_each = nullptr) {
   Panning panning;
   const Vec2 middle = Phone::Middle();
@@ -219,29 +264,50 @@ Panning Pan(Phone& phone, const std::function<void()>& after_each = nullptr) {
     phone.Step();
     for (int move = 1; move <= kMovesPerDrag; ++move) {
       Input::FeedTouch(0, TouchPhase::Moved, Lerp(middle, to, static_cast<float>(move) / kMovesPerDrag));
+      const Vec3 seen_from = Camera::main()->node().position();
       const long before = HeapAllocations();
       panning.frames.push_back(Time([&] { phone.Step(); }));
       panning.allocations.push_back(static_cast<double>(HeapAllocations() - before));
+      if (Camera::main()->node().position() == seen_from)
+        throw Failure("The picture stood still while panned");
+      if (after_each) after_each();
     }
     Input::FeedTouch(0, TouchPhase::Ended, to);
     phone.Step();
-    if (after_each) after_each();
   }
   phone.CheckLog();
   return panning;
 }
 
-/// The median panning frame of the game and of bare drawing of what it drew, in turn, so that a machine busy
-/// with other work slows both alike.
-std::pair<double, double> PanAgainstBare(Phone& phone, BareDrawing& bare, Panning* panning = nullptr) {
+/// Throws unless bare drawing of what the game would draw now gives the game's own pixels.
+void ExpectSamePixels(Phone& phone, BareDrawing& bare) {
+  const Bitmap game = phone.Screenshot();
+  bare.Draw(Drawing::Record());
+  const Bitmap drawn = bare.ReadScreen();
+  if (game.size() != drawn.size()) throw Failure("Bare drawing fills a screen of another size");
+  const auto differing = std::ranges::mismatch(game.pixels(), drawn.pixels()).in1 - game.pixels().begin();
+  if (differing != std::ssize(game.pixels()))
+    throw Failure(fmt::format("Bare drawing differs from the game's at pixel {}", differing));
+}
+
+struct AgainstBare {
+  double frame = 0;
+  double bare = 0;
+  Panning game;
+};
+
+/// The median panning frame of the game, and of bare drawing of the draw list of each of those frames, in
+/// turn, so that a machine busy with other work slows both alike.
+AgainstBare PanAgainstBare(Phone& phone, BareDrawing& bare) {
+  // Whatever is made for the first frame at these samples, in either, is made before the timing.
+  phone.Step();
+  ExpectSamePixels(phone, bare);
   std::vector<double> bare_frames;
   Panning game = Pan(phone, [&] {
     const DrawList& drawn = Drawing::Record();
     bare_frames.push_back(Time([&] { bare.Draw(drawn); }));
   });
-  const double frame = Median(game.frames);
-  if (panning) *panning = std::move(game);
-  return {frame, Median(bare_frames)};
+  return {.frame = Median(game.frames), .bare = Median(bare_frames), .game = std::move(game)};
 }
 
 /// Where a part's number shows, if a tap there reaches the picture.
@@ -263,17 +329,16 @@ std::pair<ColouringPartMassive*, std::optional<Vec2>> PartInReach(bool chosen) {
   return {nullptr, std::nullopt};
 }
 
-/// Zooms in about the middle and chooses a colour that is in reach there.
-void ZoomInAndChoose(Phone& phone) {
-  phone.Pinch(Phone::Middle(), Screen::width() / 8.0f, Screen::width() * 0.9f, 0.5f);
-  phone.Wait(0.5f);
+/// Zooms in about the middle, as for painting, and chooses a colour that is in reach there.
+void ZoomInAndChoose(Phone& phone, float factor) {
+  ZoomIn(phone, factor);
   if (ColouringPartMassive* group = PartInReach(false).first) ChangeColouringPart(*group);
   phone.Wait(0.5f);
 }
 
-/// The worst frame of each tap that paints a part, from the touch until the save has been written.
-std::vector<double> TapFrames(Phone& phone) {
-  std::vector<double> worst;
+/// Each frame of each tap that paints a part, from the touch until the save has been written and called back.
+std::vector<std::vector<Frame>> TapFrames(Phone& phone) {
+  std::vector<std::vector<Frame>> taps;
   for (int tap = 0; tap < kTaps; ++tap) {
     // The palette's button would choose the next colour once none of this one is left in reach.
     if (!PartInReach(true).second) {
@@ -282,86 +347,129 @@ std::vector<double> TapFrames(Phone& phone) {
     }
     const std::optional<Vec2> place = PartInReach(true).second;
     if (!place) throw Failure("No part is left in reach to tap");
-    const int frames = static_cast<int>(4 * PointController::TapDelay / Phone::kFrameSeconds) + 4;
-    std::vector<double> frames_of_tap = TimedTap(phone, *place);
+    const int frames = static_cast<int>(PointController::TapDelay / Phone::kFrameSeconds) + 6;
+    std::vector<Frame> frames_of_tap = TimedTap(phone, *place);
     Append(frames_of_tap, PlainFrames(phone, frames));
-    worst.push_back(Longest(frames_of_tap));
+    taps.push_back(std::move(frames_of_tap));
   }
   phone.CheckLog();
+  return taps;
+}
+
+/// The worst frame of each tap.
+std::vector<double> WorstFrames(const std::vector<std::vector<Frame>>& taps) {
+  std::vector<double> worst;
+  for (const std::vector<Frame>& tap : taps) worst.push_back(Longest(Whole(tap)));
   return worst;
 }
 
-/// How much longer than a plain frame the worst frame of a tap is, as the median of a few taps, with
-/// `painted` of `parts` painted before them. Only the thumbnail is drawn, so that the save stands out.
+/// What each tap's frames did after their drawing, beyond what `plain` frames do then: the save, with its
+/// thumbnail read back and encoded.
+std::vector<double> SaveTimes(const std::vector<std::vector<Frame>>& taps, const std::vector<Frame>& plain) {
+  std::vector<double> after;
+  for (const Frame& frame : plain) after.push_back(frame.after_drawing);
+  const double usual = Median(after);
+  std::vector<double> saves;
+  for (const std::vector<Frame>& tap : taps) {
+    double save = 0;
+    for (const Frame& frame : tap) save += frame.after_drawing - usual;
+    saves.push_back(save);
+  }
+  return saves;
+}
+
+/// The median time of the saves after the taps that paint the parts after the first `painted` of `parts`.
+/// Only the thumbnail is rasterised, as the picture opens: the saves read back that.
 double SaveSeconds(Phone& phone, const std::vector<SaveInfo>& parts, int painted) {
-  phone.SetDrawing(host::Rasterise::OnDemand);
   if (painted > 0) {
     SavePainting(kLargeId, parts, painted);
   } else {
     Preferences::DeleteKey(RecordKey(kLargeId));
   }
+  phone.SetDrawing(host::Rasterise::OnDemand);
   Open(phone, kLargeId);
-  ZoomInAndChoose(phone);
-  const double plain = Median(PlainFrames(phone, kIdleFrames));
-  const double save = Median(TapFrames(phone)) - plain;
+  ZoomInAndChoose(phone, kTapZoom);
+  phone.SetDrawing(host::Rasterise::Recording);
+  const std::vector<Frame> plain = PlainFrames(phone, kIdleFrames);
+  const double save = Median(SaveTimes(TapFrames(phone), plain));
+  phone.SetDrawing(host::Rasterise::Nothing);
   Leave(phone);
   // A save that costs next to nothing is as good as any other that does, and divides nothing by zero.
   constexpr double kLeastSeconds = 1e-5;
   return std::max(save, kLeastSeconds);
 }
 
-/// From the tap on the finish panel's way home to a settled gallery, and the worst frame of that, as
-/// multiples of a plain frame of the gallery.
+/// From the tap on the finish panel's way home to a settled gallery, the worst frame of that, and a plain
+/// frame of the gallery.
 struct GalleryOpening {
   double seconds = 0;
   double worst_frame = 0;
+  double plain_frame = 0;
 };
 
-GalleryOpening OpenGallery(Phone& phone) {
+/// Opens the picture of the first tile, which is finished, and goes home to a gallery whose `pictures` have
+/// all been finished with `record`. The others are stored while the picture shows, so that only the opening
+/// of the gallery reads them.
+GalleryOpening OpenGallery(Phone& phone, int pictures, const std::string& record) {
   constexpr const char* kHome = "Bottom Bar/Home";
-  Open(phone, 0);
+  const int first = GalleryPictures().front();
+  Preferences::SetString(RecordKey(first), record);
+  Open(phone, first);
   phone.Await(kHome, [] { return Phone::Look(kHome) && Phone::CanTap(*Phone::Look(kHome)); });
+  for (int id = 0; id < pictures; ++id) Preferences::SetString(RecordKey(id), record);
   phone.SetDrawing(host::Rasterise::EveryFrame);
-  phone.Wait(0.5f);
-  std::vector<double> frames = TimedTapOn(phone, kHome);
+  phone.Wait(0.25f);
+  std::vector<Frame> frames = TimedTapOn(phone, kHome);
   Append(frames, FramesUntilShown(phone, Scenes::MainMenu));
   Append(frames, PlainFrames(phone, static_cast<int>(kSettleSeconds / Phone::kFrameSeconds)));
-  const double plain = Median(PlainFrames(phone, kIdleFrames));
+  const double plain = Median(Whole(PlainFrames(phone, kIdleFrames)));
   // It has settled after the last frame that still does work of the opening.
+  const std::vector<double> seconds = Whole(frames);
   const auto unsettled = std::ranges::find_if(
-      frames.rbegin(), frames.rend(), [plain](double frame) { return frame > kUnsettledFrames * plain; });
-  double seconds = 0;
-  for (auto frame = frames.begin(); frame != unsettled.base(); ++frame) seconds += *frame;
-  return {.seconds = seconds, .worst_frame = Longest(frames) / plain};
+      seconds.rbegin(), seconds.rend(), [plain](double frame) { return frame > kUnsettledFrames * plain; });
+  double opening = 0;
+  for (auto frame = seconds.begin(); frame != unsettled.base(); ++frame) opening += *frame;
+  phone.SetDrawing(host::Rasterise::Nothing);
+  return {.seconds = opening, .worst_frame = Longest(seconds), .plain_frame = plain};
 }
 
-/// Runs this program again, on a new install, to measure one thing from its start, and returns the number
-/// that it prints.
-double Probe(const std::string& self, const std::string& what, const Setup& setup) {
-  const std::string command =
-      fmt::format("'{}' --data '{}' --screen {}x{} bench --probe {}", self, setup.data_folder + "/" + what,
-                  setup.screen.x, setup.screen.y, what);
-  fs::remove_all(setup.data_folder + "/" + what);
-  fs::create_directories(setup.data_folder + "/" + what);
+/// Runs this program again, on a new install, to measure what is measured from a process's start, and
+/// returns the figures that it prints.
+Json Probe(const std::string& self, const std::string& what, const Setup& setup) {
+  const std::string folder = setup.data_folder + "/" + what;
+  const std::string command = fmt::format("'{}' --data '{}' --screen {}x{} bench --probe {}", self, folder,
+                                          setup.screen.x, setup.screen.y, what);
+  fs::remove_all(folder);
+  fs::create_directories(folder);
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw Failure("Cannot run " + command);
-  double value = -1;
-  double since_start = -1;
-  char line[256];
-  while (std::fgets(line, sizeof line, pipe)) std::sscanf(line, "probe %lf %lf", &since_start, &value);
-  if (pclose(pipe) != 0 || value < 0) throw Failure("The probe " + what + " failed");
-  return what.ends_with("first") ? since_start : value;
+  std::string figures;
+  char line[4096];
+  while (std::fgets(line, sizeof line, pipe)) {
+    if (std::string_view(line).starts_with("probe ")) figures = line + 6;
+  }
+  if (pclose(pipe) != 0 || figures.empty()) throw Failure("The probe " + what + " failed");
+  return Json::parse(figures);
 }
 
-/// The worst frame from the tap on the heaviest picture's tile until it shows, over a plain frame of it.
-double OpenWorstFrame(Phone& phone) {
-  Node& tile = BringTileIntoReach(phone, fmt::format("Tile{}", HeaviestShipped(kGrids)));
+void PrintProbe(const Json& figures) { fmt::print("probe {}\n", figures.dump()); }
+
+/// The worst frame from the tap on the tile of the heaviest shipped picture until it shows, over a plain
+/// frame of it, and what a plain frame of it draws.
+Json OpenHeaviest(Phone& phone) {
+  const int heaviest = HeaviestShipped();
+  Node& tile = BringTileIntoReach(phone, fmt::format("Tile{}", heaviest));
+  phone.SetDrawing(host::Rasterise::EveryFrame);
   phone.Wait(0.5f);
-  std::vector<double> frames = TimedTap(phone, Phone::CentreOf(tile));
+  std::vector<Frame> frames = TimedTap(phone, Phone::CentreOf(tile));
   Append(frames, FramesUntilShown(phone, Scenes::Dorla));
-  const double worst = Longest(frames);
   phone.Wait(0.5f);
-  return worst / Median(PlainFrames(phone, kIdleFrames));
+  const double plain = Median(Whole(PlainFrames(phone, kIdleFrames)));
+  const double worst = Longest(Whole(frames));
+  return {{"open_worst_frame_vs_plain", worst / plain},
+          {"open_worst_frame_ms", worst * 1000},
+          {"open_picture", heaviest},
+          {"triangles", phone.draw_statistics().triangles}};
 }
 
 }  // namespace
@@ -373,29 +481,32 @@ void RunProbe(Phone& phone, const std::string& what) {
     cleared.BeginPass(
         {.pixels = phone.window().pixels, .view = {{}, Vec2(phone.window().pixels)}, .clear = kWhite});
     bare.Draw(cleared);
-    fmt::print("probe {} {}\n", SinceProcessStart(), PeakKilobytes() / 1024.0);
-    return;
+    return PrintProbe({{"since_start", SinceProcessStart()}, {"peak_mb", PeakMegabytes()}});
   }
-  phone.SetDrawing(host::Rasterise::EveryFrame);
+  if (what == "game-first") {
+    phone.SetDrawing(host::Rasterise::EveryFrame);
+    phone.Launch();
+    phone.Step();
+    return PrintProbe({{"since_start", SinceProcessStart()}, {"peak_mb", PeakMegabytes()}});
+  }
   if (what == "game-open") {
     // In a process of its own, so that nothing that it needs has been made by an earlier opening.
+    phone.SetDrawing(host::Rasterise::Nothing);
     LaunchPastFirstRun(phone);
-    return fmt::print("probe 0 {}\n", OpenWorstFrame(phone));
+    return PrintProbe(OpenHeaviest(phone));
   }
-  if (what == "game-memory") {
-    LaunchPastFirstRun(phone);
-    std::vector<int> pictures = GalleryPictures();
-    pictures.resize(std::min<std::size_t>(pictures.size(), kPicturesLeft));
-    for (const int id : pictures) {
-      Open(phone, id);
-      Leave(phone);
-    }
-    phone.Wait(0.5f);
-    return fmt::print("probe 0 {}\n", PeakKilobytes() / 1024.0);
+  if (what != "game-memory") throw Failure("No probe is called " + what);
+  phone.SetDrawing(host::Rasterise::EveryFrame);
+  phone.frame_seconds = kMemoryFrameSeconds;
+  LaunchPastFirstRun(phone);
+  std::vector<int> pictures = GalleryPictures();
+  pictures.resize(std::min<std::size_t>(pictures.size(), kPicturesLeft));
+  for (const int id : pictures) {
+    Open(phone, id);
+    Leave(phone);
   }
-  phone.Launch();
-  phone.Step();
-  fmt::print("probe {} {}\n", SinceProcessStart(), PeakKilobytes() / 1024.0);
+  phone.Wait(0.5f);
+  PrintProbe({{"peak_mb", PeakMegabytes()}});
 }
 
 void Bench(Phone& phone, const Setup& setup, const std::string& self) {
@@ -406,57 +517,78 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
   Json figures;
   const fs::path work = fs::path(setup.data_folder) / "bench";
   const fs::path shipped = CopyShipped(work / "shipped");
+  PutGrid(shipped, kHugeId, kHugeParts);
   PutGrid(shipped, kLargeId, kLargeParts);
   PutGrid(shipped, kSmallId, kSmallParts);
   RewriteManifest(shipped);
 
-  mark("baked");
+  mark("made the grids");
   phone.facts().shipped_folder = shipped.string();
   phone.SetDrawing(host::Rasterise::Nothing);
   LaunchPastFirstRun(phone);
 
   mark("launched");
-  // Logic alone, with the draw list made as for drawing, at two sizes of picture; and how long leaving them
-  // takes.
-  phone.SetDrawing(host::Rasterise::Recording);
-  Open(phone, kSmallId);
-  const double logic_small = Median(Pan(phone).frames);
-  const double leave_small = Longest(Leave(phone));
-  Open(phone, kLargeId);
-  const std::vector<SaveInfo> parts = PartsFromTheEdge();
-  const double logic_large = Median(Pan(phone).frames);
-  const double leave_large = Longest(Leave(phone));
-  figures["logic_1000_vs_100"] = logic_large / logic_small;
-  figures["logic_ms"] = logic_large * 1000;
-  figures["leave_1000_vs_100"] = leave_large / leave_small;
-  figures["leave_ms"] = leave_large * 1000;
+  // Logic alone, with the draw list made as for drawing, while panning pictures of three sizes; and the
+  // frames that leave them.
+  std::map<int, double> logic;
+  std::map<int, double> leave;
+  std::vector<SaveInfo> parts;
+  for (const auto& [id, count] :
+       {std::pair(kSmallId, kSmallParts), std::pair(kLargeId, kLargeParts), std::pair(kHugeId, kHugeParts)}) {
+    Open(phone, id);
+    ExpectParts(count);
+    if (count == kLargeParts) parts = PartsFromTheEdge();
+    ZoomIn(phone, kPanZoom);
+    phone.SetDrawing(host::Rasterise::Recording);
+    logic[count] = Median(Pan(phone).frames);
+    leave[count] = Longest(Whole(Leave(phone)));
+    phone.SetDrawing(host::Rasterise::Nothing);
+  }
+  figures["logic_1000_vs_100"] = logic[kLargeParts] / logic[kSmallParts];
+  figures["logic_ms"] = logic[kLargeParts] * 1000;
+  figures["leave_1000_vs_100"] = leave[kLargeParts] / leave[kSmallParts];
+  figures["leave_ms"] = leave[kLargeParts] * 1000;
+  figures["logic_10000_ms"] = logic[kHugeParts] * 1000;
+  figures["leave_10000_ms"] = leave[kHugeParts] * 1000;
 
   mark("logic");
-  // The whole frame against bare drawing of what it drew, at the most samples and at one.
+  // The whole frame against bare drawing of what it drew, at the most samples and at one, with half the
+  // picture painted.
   SavePainting(kLargeId, parts, kPaintedBeforeTaps);
   Open(phone, kLargeId);
+  ZoomIn(phone, kPanZoom);
   phone.SetDrawing(host::Rasterise::EveryFrame);
+  phone.Step();
   BareDrawing bare(Screen::size());
-  Panning panning;
-  const auto [frame, bare_frame] = PanAgainstBare(phone, bare, &panning);
-  figures["frame_vs_bare"] = frame / bare_frame;
-  figures["frame_ms"] = frame * 1000;
-  figures["bare_frame_ms"] = bare_frame * 1000;
-  figures["pan_allocations"] = Median(panning.allocations);
   const int quality = Quality::level();
+  if (Quality::samples() != 4)
+    throw Failure(fmt::format("The game draws with {} samples", Quality::samples()));
+  const AgainstBare most = PanAgainstBare(phone, bare);
+  figures["frame_vs_bare"] = most.frame / most.bare;
+  figures["frame_ms"] = most.frame * 1000;
+  figures["bare_frame_ms"] = most.bare * 1000;
+  figures["pan_allocations"] = Median(most.game.allocations);
   Quality::SetLevel(0);
-  const auto [single_frame, single_bare_frame] = PanAgainstBare(phone, bare);
+  if (Quality::samples() != 1)
+    throw Failure(fmt::format("The lowest quality has {} samples", Quality::samples()));
+  const AgainstBare single = PanAgainstBare(phone, bare);
   Quality::SetLevel(quality);
-  figures["frame_vs_bare_1x"] = single_frame / single_bare_frame;
-  figures["frame_1x_ms"] = single_frame * 1000;
+  figures["frame_vs_bare_1x"] = single.frame / single.bare;
+  figures["frame_1x_ms"] = single.frame * 1000;
+  figures["bare_frame_1x_ms"] = single.bare * 1000;
 
   mark("frames");
-  // Taps with half the picture painted, a colour chosen and the numbers showing.
-  ZoomInAndChoose(phone);
-  const double plain = Median(PlainFrames(phone, kIdleFrames));
+  // Taps with half the picture painted, closer still, a colour chosen and the numbers showing.
+  phone.SetDrawing(host::Rasterise::Nothing);
+  ZoomInAndChoose(phone, kTapZoom / kPanZoom);
+  phone.SetDrawing(host::Rasterise::EveryFrame);
+  phone.Wait(0.25f);
+  const std::vector<Frame> plain = PlainFrames(phone, kIdleFrames);
   figures["draw_calls"] = phone.draw_statistics().draw_calls;
-  const std::vector<double> taps = TapFrames(phone);
-  figures["tap_frame_vs_frame"] = Median(taps) / plain;
+  const std::vector<std::vector<Frame>> taps = TapFrames(phone);
+  figures["tap_frame_vs_frame"] = Median(WorstFrames(taps)) / Median(Whole(plain));
+  figures["tap_frame_ms"] = Median(WorstFrames(taps)) * 1000;
+  figures["save_half_ms"] = Median(SaveTimes(taps, plain)) * 1000;
   // The heap while nothing happens.
   phone.Wait(0.25f);
   std::vector<double> idle;
@@ -467,62 +599,61 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
   }
   figures["idle_allocations"] = Median(idle);
   const std::string thumbnail = JsonPartData::Load(RecordKey(kLargeId)).value_or(JsonPartData()).sprite;
+  phone.SetDrawing(host::Rasterise::Nothing);
   Leave(phone);
 
   mark("taps");
-  // The save after the first part and after the last but one, that leaves the picture unfinished.
+  // The saves after the first parts, and after the last of a picture that is not yet finished.
   const double first_save = SaveSeconds(phone, parts, 0);
   const double last_save = SaveSeconds(phone, parts, kLargeParts - kTaps - 1);
   figures["save_last_vs_first"] = last_save / first_save;
   figures["save_first_ms"] = first_save * 1000;
+  figures["save_last_ms"] = last_save * 1000;
 
   mark("saves");
-  // The heaviest shipped picture: the one with the largest bundle, but for those that the grids stand in for.
-  phone.SetDrawing(host::Rasterise::Nothing);
-  const int heaviest = HeaviestShipped(kGrids);
-  Open(phone, heaviest);
-  phone.SetDrawing(host::Rasterise::EveryFrame);
-  phone.Step();
-  figures["triangles"] = phone.draw_statistics().triangles;
-  figures["triangles_picture"] = heaviest;
-  phone.SetDrawing(host::Rasterise::Nothing);
-  Leave(phone);
-
-  mark("triangles");
   // Galleries whose pictures have all been finished, each as the large grid with the thumbnail of the taps.
   SavePainting(kLargeId, parts, kLargeParts, thumbnail);
   const std::string finished = Preferences::GetString(RecordKey(kLargeId));
   std::map<int, GalleryOpening> galleries;
-  for (const int count : {kSmallGallery, kLargeGallery}) {
+  for (const int count : {kLargeGallery, kSmallGallery}) {
     const fs::path copy = CopyShipped(work / fmt::format("gallery{}", count));
     PutGallery(copy, count);
     phone.facts().shipped_folder = copy.string();
-    for (int id = 0; id < count; ++id) Preferences::SetString(RecordKey(id), finished);
-    phone.SetDrawing(host::Rasterise::Nothing);
+    for (int id = 0; id < kLargeGallery; ++id) Preferences::DeleteKey(RecordKey(id));
     phone.Launch();
     phone.AwaitScene(Scenes::MainMenu);
-    galleries[count] = OpenGallery(phone);
+    galleries[count] = OpenGallery(phone, count, finished);
     mark(fmt::format("a gallery of {}", count));
   }
-  figures["gallery_500_vs_50"] = galleries[kLargeGallery].seconds / galleries[kSmallGallery].seconds;
-  figures["gallery_500_ms"] = galleries[kLargeGallery].seconds * 1000;
-  figures["gallery_worst_frame_vs_plain"] = galleries[kLargeGallery].worst_frame;
+  const GalleryOpening& large = galleries[kLargeGallery];
+  figures["gallery_500_vs_50"] = large.seconds / galleries[kSmallGallery].seconds;
+  figures["gallery_worst_frame_vs_plain"] = large.worst_frame / large.plain_frame;
+  figures["gallery_50_ms"] = galleries[kSmallGallery].seconds * 1000;
+  figures["gallery_500_ms"] = large.seconds * 1000;
+  figures["gallery_500_worst_frame_ms"] = large.worst_frame * 1000;
+  figures["gallery_500_plain_frame_ms"] = large.plain_frame * 1000;
+  phone.Quit();
   phone.facts().shipped_folder = host::ShippedFolder();
 
   mark("galleries");
   const Setup probes{.data_folder = work.string(), .screen = setup.screen};
-  figures["open_worst_frame_vs_plain"] = Probe(self, "game-open", probes);
+  const Json opening = Probe(self, "game-open", probes);
+  for (const auto& [key, value] : opening.items()) figures[key] = value;
   // In turn, as the frames are.
   std::vector<double> game_first;
   std::vector<double> bare_first;
   for (int run = 0; run < kFirstFrameRuns; ++run) {
-    game_first.push_back(Probe(self, "game-first", probes));
-    bare_first.push_back(Probe(self, "bare-first", probes));
+    game_first.push_back(Probe(self, "game-first", probes)["since_start"]);
+    bare_first.push_back(Probe(self, "bare-first", probes)["since_start"]);
   }
   figures["first_frame_vs_bare"] = Median(game_first) / Median(bare_first);
   figures["first_frame_ms"] = Median(game_first) * 1000;
   figures["bare_first_frame_ms"] = Median(bare_first) * 1000;
-  figures["memory_over_bare_mb"] = Probe(self, "game-memory", probes) - Probe(self, "bare-memory", probes);
+  mark("first frames");
+  const double game_memory = Probe(self, "game-memory", probes)["peak_mb"];
+  const double bare_memory = Probe(self, "bare-memory", probes)["peak_mb"];
+  figures["memory_over_bare_mb"] = game_memory - bare_memory;
+  figures["bare_memory_mb"] = bare_memory;
   figures["seconds"] = Seconds(Clock::now() - started);
   fmt::print("{}\n", figures.dump());
 }

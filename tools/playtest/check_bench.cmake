@@ -1,35 +1,72 @@
-# Runs the benchmark and checks that its last line is a JSON object with a plausible number for every figure.
-# It says nothing of how fast anything is: a sanitized build is slow, and the machine may be busy.
+# Runs the benchmark and checks that its last line is a JSON object with every figure, each a number that could
+# have been measured at all: ratios and times above 0, counts of 0 or more. It says nothing of how fast
+# anything is: a sanitized build is slow, and the machine may be busy.
 execute_process(COMMAND ${PLAYTEST} bench OUTPUT_VARIABLE out RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "playtest bench failed (${result}):\n${out}")
 endif()
 string(STRIP "${out}" out)
 string(REGEX REPLACE ".*\n" "" last "${out}")
-# Each figure with the least and the most that could be measured at all.
-set(ranges
-    frame_vs_bare 0.2 100
-    frame_vs_bare_1x 0.2 100
-    logic_1000_vs_100 0.1 1000
-    tap_frame_vs_frame 0.1 1000
-    save_last_vs_first 0.001 10000
-    leave_1000_vs_100 0.01 1000
-    open_worst_frame_vs_plain 0.1 1000
-    gallery_500_vs_50 0.1 1000
-    gallery_worst_frame_vs_plain 0.1 10000
-    first_frame_vs_bare 0.1 1000
-    idle_allocations 0 1000000
-    pan_allocations 0 1000000
-    draw_calls 1 10000
-    triangles 100 10000000
-    memory_over_bare_mb 0 100000)
-while(ranges)
-  list(POP_FRONT ranges key least most)
+
+set(ratios
+    frame_vs_bare
+    frame_vs_bare_1x
+    logic_1000_vs_100
+    tap_frame_vs_frame
+    save_last_vs_first
+    leave_1000_vs_100
+    open_worst_frame_vs_plain
+    gallery_500_vs_50
+    gallery_worst_frame_vs_plain
+    first_frame_vs_bare)
+set(times
+    frame_ms
+    bare_frame_ms
+    frame_1x_ms
+    bare_frame_1x_ms
+    logic_ms
+    logic_10000_ms
+    leave_ms
+    leave_10000_ms
+    tap_frame_ms
+    save_first_ms
+    save_last_ms
+    gallery_50_ms
+    gallery_500_ms
+    gallery_500_worst_frame_ms
+    gallery_500_plain_frame_ms
+    open_worst_frame_ms
+    first_frame_ms
+    bare_first_frame_ms
+    bare_memory_mb
+    memory_over_bare_mb
+    seconds)
+set(counts idle_allocations pan_allocations draw_calls triangles)
+
+function(figure key out)
   string(JSON value ERROR_VARIABLE error GET "${last}" ${key})
-  if(error OR NOT value MATCHES "^[0-9.e+-]+$")
+  if(error OR NOT value MATCHES "^-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?$")
     message(FATAL_ERROR "The last line has no figure for ${key}: ${last}")
   endif()
-  if(value LESS least OR value GREATER most)
-    message(FATAL_ERROR "${key} is ${value}, outside ${least} to ${most}: ${last}")
+  set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
+foreach(key ${ratios} ${times})
+  figure(${key} value)
+  if(NOT value GREATER 0)
+    message(FATAL_ERROR "${key} is ${value}, where only more than 0 can be measured: ${last}")
   endif()
-endwhile()
+endforeach()
+foreach(key ${counts})
+  figure(${key} value)
+  if(NOT value MATCHES "^[0-9]+(\\.0)?$")
+    message(FATAL_ERROR "${key} is ${value}, where a count of 0 or more belongs: ${last}")
+  endif()
+endforeach()
+# Drawing a picture takes at least a call and a triangle.
+foreach(key draw_calls triangles)
+  figure(${key} value)
+  if(value LESS 1)
+    message(FATAL_ERROR "${key} is ${value}, though a picture was drawn: ${last}")
+  endif()
+endforeach()

@@ -55,15 +55,17 @@ OffscreenRenderer::OffscreenRenderer() = default;
 OffscreenRenderer::~OffscreenRenderer() = default;
 
 void OffscreenRenderer::Render(const DrawList& list) {
-  if (mode < Rasterise::OnDemand) return;
-  // Starting the driver takes a while, and the first frame's images are read meanwhile.
-  if (!context_) {
-    for (const DrawList::Batch& batch : list.batches()) {
-      if (batch.texture) batch.texture->ReadAhead();
+  if (mode >= Rasterise::OnDemand) {
+    // Starting the driver takes a while, and the first frame's images are read meanwhile.
+    if (!context_) {
+      for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.texture) batch.texture->ReadAhead();
+      }
     }
+    renderer().Render(list);
+    glFinish();
   }
-  renderer().Render(list);
-  glFinish();
+  drawn_at_ = std::chrono::steady_clock::now();
 }
 
 std::optional<Bitmap> OffscreenRenderer::ReadBack(const RenderTexture& texture) {

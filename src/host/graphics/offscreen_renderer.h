@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "host/graphics/gl_renderer.h"
@@ -33,6 +34,9 @@ class OffscreenRenderer final : public platform::RendererPort {
   /// Draws the game as it stands, whatever the mode.
   platform::Bitmap Screenshot();
   DrawStatistics statistics() const;
+  /// When the drawing of the last frame that drew was done: its pixels were there, or, where none were
+  /// wanted, its draw list had been made. A benchmark tells by it what a frame does after its drawing.
+  std::chrono::steady_clock::time_point drawn_at() const { return drawn_at_; }
 
  private:
   class Context;
@@ -40,6 +44,7 @@ class OffscreenRenderer final : public platform::RendererPort {
   GlRenderer& renderer();
 
   std::unique_ptr<Context> context_;
+  std::chrono::steady_clock::time_point drawn_at_;
 };
 
 }  // namespace host
