@@ -187,14 +187,16 @@ TEST_F(Painting, ATapWithoutAColourPointsAtTheFirstColourUntilOneIsPicked) {
 // The lamp and the bucket point at the palette again, since they need a colour.
 TEST_F(Painting, AnyOtherControlTakesThePointingFingerAwayToo) {
   OpenPicture(kSmallPicture);
-  for (const char* control : {"Whole Picture", "Brush"}) {
+  // The bucket needs a colour, so it points at the palette again; the brush, taken up, paints the next tap.
+  for (const auto& [control, fingers_left] :
+       {std::pair{"Bucket", 1u}, {"Whole Picture", 0u}, {"Brush", 0u}}) {
     TapPart(*group(1).parts.front());
     Pinch(middle(), 100, 300);  // which brings out the button that returns to the whole picture
     RunFor(0.5f);
     ASSERT_EQ(fingers().size(), 1u) << control;
     Tap(*SceneManager::FindNode(control));
     Step();
-    EXPECT_TRUE(fingers().empty()) << control;
+    EXPECT_EQ(fingers().size(), fingers_left) << control;
     EXPECT_FALSE(PuzzleController::instance()->IsСolorSelect()) << control;
   }
 }

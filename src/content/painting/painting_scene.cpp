@@ -77,12 +77,13 @@ void AddTeacher(const PaintingScene& stage, Node& probe, Node& colours, Node& re
 }
 
 /// Whichever control the player takes up, the finger that points at the palette goes away. The palette's own
-/// buttons take it away by picking a colour.
+/// buttons take it away by picking a colour. It goes before the control's own action, which may point at the
+/// palette again, as the bucket does when no colour is picked.
 void StopTheHintAtEveryControl(const PaintingScene& stage) {
   UIController& palette = *stage.logic.Get<UIController>();
   stage.in_game.ForEachInChildren<Button>(
       [&palette](Button& button) {
-        button.on_click += {&palette, &UIController::OffTutorial};
+        button.on_click.Prepend({&palette, &UIController::OffTutorial});
       },
       Search::IncludeInactive);
 }

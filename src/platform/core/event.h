@@ -23,6 +23,12 @@ class Event {
     Editable().Add(std::move(handler));
   }
 
+  /// Attaches a handler that is called before every one attached so far.
+  void Prepend(Handler handler) {
+    if (!handler) return;
+    Editable().Prepend(std::move(handler));
+  }
+
   /// Detaches the latest equal handler. One whose owner is gone is never called, and is swept out later.
   void operator-=(const Handler& handler) {
     if (handler && handlers_) Editable().Remove(handler);
@@ -52,6 +58,11 @@ class Event {
       slots.push_back(std::move(handler));
       if (slots.size() == kIndexedFrom) Reindex();
       if (slots.size() > kIndexedFrom) where_.emplace(slots.back().hash(), slots.size() - 1);
+    }
+
+    void Prepend(Handler handler) {
+      slots.insert(slots.begin(), std::move(handler));
+      Reindex();
     }
 
     void Remove(const Handler& handler) {
