@@ -251,8 +251,8 @@ TEST_F(Platform, KeepsWhatCanStillBeReadOfDamagedPreferences) {
       EXPECT_EQ(kept.all, 0);
       EXPECT_EQ(TakeLogged("damaged"), 0);
     } else {
-      const std::string counts = fmt::format("with the {} entries that could still be read from them; {}",
-                                             kept.all, all_found ? std::to_string(all - kept.all) : "");
+      const std::string counts = fmt::format("entries kept {}, found but lost {}", kept.all,
+                                             all_found ? std::to_string(all - kept.all) : "");
       EXPECT_EQ(TakeLogged(counts), 1);
       EXPECT_EQ(Files::Read(path + ".damaged"), bytes);
       Files::Remove(path + ".damaged");

@@ -381,8 +381,8 @@ PreferencesPort::Values SqlitePreferences::StartAfresh() {
     // not even the list of its tables can be read
   }
   Log::Error(
-      "The preferences were damaged. They are kept as {}, and the game starts afresh with the {} "
-      "entries that could still be read from them; {} more were found but could not be read",
+      "The preferences were damaged. They are kept as {}, and the game starts afresh with what could "
+      "still be read from them: entries kept {}, found but lost {}",
       *aside, remains.values.size(), remains.lost);
   Changes kept;
   for (const auto& [key, value] : remains.values) kept.emplace(key, value);
