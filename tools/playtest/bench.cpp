@@ -109,17 +109,24 @@ double SinceProcessStart() {
 
 // Frames, each timed on its own.
 
-/// A frame's time, and the share of it that came after its pixels were there.
+/// A frame's time, how much of it the renderer took from the draw list to the pixels, and how much came
+/// after.
 struct Frame {
   double seconds = 0;
+  double rasterising = 0;
   double after_drawing = 0;
+
+  double outside_the_rasteriser() const { return seconds - rasterising; }
 };
 
 Frame TimedStep(Phone& phone) {
   const auto start = Clock::now();
   phone.Step();
   const auto end = Clock::now();
-  return {Seconds(end - start), Seconds(end - std::clamp(phone.drawn_at(), start, end))};
+  const auto drawn = std::clamp(phone.drawn_at(), start, end);
+  return {.seconds = Seconds(end - start),
+          .rasterising = Seconds(drawn - std::clamp(phone.handed_over_at(), start, drawn)),
+          .after_drawing = Seconds(end - drawn)};
 }
 
 std::vector<double> Whole(const std::vector<Frame>& frames) {
@@ -251,6 +258,7 @@ void ZoomIn(Phone& phone, float factor) {
 /// `after_each` runs after each of those frames, before the next.
 struct Panning {
   std::vector<double> frames;
+  std::vector<double> outside_the_rasteriser;
   std::vector<double> allocations;
 };
 
@@ -266,8 +274,10 @@ Panning Pan(Phone& phone, const std::function<void()>& after_each = nullptr) {
       Input::FeedTouch(0, TouchPhase::Moved, Lerp(middle, to, static_cast<float>(move) / kMovesPerDrag));
       const Vec3 seen_from = Camera::main()->node().position();
       const long before = HeapAllocations();
-      panning.frames.push_back(Time([&] { phone.Step(); }));
+      const Frame frame = TimedStep(phone);
       panning.allocations.push_back(static_cast<double>(HeapAllocations() - before));
+      panning.frames.push_back(frame.seconds);
+      panning.outside_the_rasteriser.push_back(frame.outside_the_rasteriser());
       if (Camera::main()->node().position() == seen_from)
         throw Failure("The picture stood still while panned");
       if (after_each) after_each();
@@ -528,8 +538,8 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
   LaunchPastFirstRun(phone);
 
   mark("launched");
-  // Logic alone, with the draw list made as for drawing, while panning pictures of three sizes; and the
-  // frames that leave them.
+  // What panning frames spend outside the rasteriser, at three sizes of picture; and the frames that leave
+  // the pictures, with nothing rasterised.
   std::map<int, double> logic;
   std::map<int, double> leave;
   std::vector<SaveInfo> parts;
@@ -539,8 +549,10 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
     ExpectParts(count);
     if (count == kLargeParts) parts = PartsFromTheEdge();
     ZoomIn(phone, kPanZoom);
+    phone.SetDrawing(host::Rasterise::EveryFrame);
+    phone.Step();
+    logic[count] = Median(Pan(phone).outside_the_rasteriser);
     phone.SetDrawing(host::Rasterise::Recording);
-    logic[count] = Median(Pan(phone).frames);
     leave[count] = Longest(Whole(Leave(phone)));
     phone.SetDrawing(host::Rasterise::Nothing);
   }

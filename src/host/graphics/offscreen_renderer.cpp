@@ -55,6 +55,7 @@ OffscreenRenderer::OffscreenRenderer() = default;
 OffscreenRenderer::~OffscreenRenderer() = default;
 
 void OffscreenRenderer::Render(const DrawList& list) {
+  handed_over_at_ = std::chrono::steady_clock::now();
   if (mode >= Rasterise::OnDemand) {
     // Starting the driver takes a while, and the first frame's images are read meanwhile.
     if (!context_) {

@@ -34,8 +34,9 @@ class OffscreenRenderer final : public platform::RendererPort {
   /// Draws the game as it stands, whatever the mode.
   platform::Bitmap Screenshot();
   DrawStatistics statistics() const;
-  /// When the drawing of the last frame that drew was done: its pixels were there, or, where none were
-  /// wanted, its draw list had been made. A benchmark tells by it what a frame does after its drawing.
+  /// When the last frame that drew handed its draw list over, and when its pixels were there (at once, where
+  /// none were wanted). A benchmark tells by them what a frame spends outside the rasteriser.
+  std::chrono::steady_clock::time_point handed_over_at() const { return handed_over_at_; }
   std::chrono::steady_clock::time_point drawn_at() const { return drawn_at_; }
 
  private:
@@ -44,6 +45,7 @@ class OffscreenRenderer final : public platform::RendererPort {
   GlRenderer& renderer();
 
   std::unique_ptr<Context> context_;
+  std::chrono::steady_clock::time_point handed_over_at_;
   std::chrono::steady_clock::time_point drawn_at_;
 };
 

@@ -72,7 +72,8 @@ class Simulator : public platform::Object {
   void Screenshot(const std::string& path);
   /// Of the frame or screenshot that was rasterised last.
   DrawStatistics draw_statistics() const { return renderer_->statistics(); }
-  /// When the last frame that drew was done with its drawing.
+  /// When the last frame that drew handed its draw list to the renderer, and when its pixels were there.
+  std::chrono::steady_clock::time_point handed_over_at() const { return renderer_->handed_over_at(); }
   std::chrono::steady_clock::time_point drawn_at() const { return renderer_->drawn_at(); }
 
   // Gestures, in screen pixels. Each runs the frames that it takes.
