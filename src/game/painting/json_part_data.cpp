@@ -189,9 +189,10 @@ std::optional<JsonPartData> JsonPartData::Load(const std::string& key) {
 
 std::optional<JsonPartData> JsonPartData::Peek(const std::string& key) {
   if (!Preferences::HasKey(key)) return std::nullopt;
-  const std::string text = Preferences::GetString(key);
-  if (text.size() <= kMaxRecordBytes) {
-    if (auto opening = ReadOpening(text)) return opening;
+  // Not copied: a finished picture's record is a hundred times the length of its opening.
+  const std::string* text = Preferences::FindString(key);
+  if (text && text->size() <= kMaxRecordBytes) {
+    if (auto opening = ReadOpening(*text)) return opening;
   }
   auto record = Load(key);
   if (record) record->names.clear();

@@ -50,6 +50,8 @@ std::string GetString(std::string_view key, std::string_view fallback) {
   return value ? *value : std::string(fallback);
 }
 
+const std::string* FindString(std::string_view key) { return Find<std::string>(key); }
+
 void SetInt(const std::string& key, int value) { Set(key, value); }
 void SetFloat(const std::string& key, float value) { Set(key, value); }
 void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }

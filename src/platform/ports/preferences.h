@@ -33,6 +33,8 @@ bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
+/// The text itself, without a copy, or null. Good until the store is next changed.
+const std::string* FindString(std::string_view key);
 
 void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
