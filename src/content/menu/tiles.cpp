@@ -85,6 +85,8 @@ PuzzleButton& GalleryTile(Part parent, const Tintaro::CatalogueEntry& picture) {
   Node& footer = Footer(card);
   AddStars(footer, tile);
   AddCategoryBadge(footer, picture.category);
+  // Last, so that it sees the card as a press has scaled it.
+  card.node().Add<Bounded>();
   return tile;
 }
 

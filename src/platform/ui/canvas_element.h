@@ -24,6 +24,8 @@ struct CanvasState {
   /// The nearest control's tint, and the one element that it applies to.
   Color tint = kWhite;
   const CanvasElement* tinted = nullptr;
+  /// Nothing of the node or below it can be seen or touched, for it all lies outside the clip.
+  bool clipped_away = false;
 
   /// From a node's space to where in the world it is drawn.
   glm::mat4 MatrixOf(const Node& node) const;
@@ -49,6 +51,14 @@ class CanvasGroup final : public CanvasElement {
   float alpha = 1;
   bool interactable = true;
 
+  void Affect(CanvasState& state) override;
+};
+
+/// Promises that nothing on its node or below it is drawn or touched outside the node's rectangle, so that
+/// the walks through the canvas pass the whole branch by while that lies outside the clip: the tiles of a
+/// long list, most of which are scrolled away.
+class Bounded final : public CanvasElement {
+ public:
   void Affect(CanvasState& state) override;
 };
 
