@@ -134,5 +134,42 @@ TEST_F(Scenes, RectanglesFollowTheirParentAndReparentingKeepsTheWorldPlace) {
   EXPECT_EQ(child.local_scale(), Vec3(2));
 }
 
+// A node finds its components by what they are, which each type of component is asked only once.
+TEST_F(Scenes, ANodeFindsEachComponentByEveryInterfaceItHasWhateverItsPlaceInTheObject) {
+  struct Heard {
+    virtual ~Heard() = default;
+    int heard = 1;
+  };
+  struct Seen {
+    virtual ~Seen() = default;
+    int seen = 2;
+  };
+  struct Plain final : Component {};
+  struct Both final : Seen, Component, Heard {};
+  struct Half final : Component, Heard {};
+
+  Node& node = Node::Create("node");
+  EXPECT_EQ(node.Implementing<Heard>(), nullptr);
+  for (int round = 0; round < 2; ++round) {
+    node.Add<Plain>();
+    Both& both = node.Add<Both>();
+    Half& half = node.Add<Half>();
+    std::vector<Heard*> heard;
+    node.ForEach<Heard>([&heard](Heard& each) { heard.push_back(&each); });
+    EXPECT_EQ(heard.size(), 2u * (round + 1));
+    EXPECT_EQ(heard.end()[-2], static_cast<Heard*>(&both));
+    EXPECT_EQ(heard.back(), static_cast<Heard*>(&half));
+    EXPECT_EQ(node.Implementing<Seen>(), static_cast<Seen*>(node.Implementing<Both>()));
+    EXPECT_EQ(node.Implementing<Seen>()->seen + node.Implementing<Heard>()->heard, 3);
+    EXPECT_EQ(node.Implementing<const Half>(), node.Get<Half>().get());
+  }
+  Destroy(Ref<Component>(node.Implementing<Both>()));
+  Step();
+  int heard = 0;
+  node.ForEach<Heard>([&heard](Heard&) { ++heard; });
+  EXPECT_EQ(heard, 3);
+  EXPECT_EQ(node.Implementing<Seen>(), static_cast<Seen*>(node.Implementing<Both>()));
+}
+
 }  // namespace
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
+#include "platform/scene/component_cast.h"
 #include "platform/scene/transform.h"
 
 namespace platform {
@@ -133,7 +134,7 @@ class Node final : public Object, public Transform {
   template <class T>
   T* Implementing() const {
     for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = As<T>(*component)) return match;
     }
     return nullptr;
   }
@@ -141,7 +142,7 @@ class Node final : public Object, public Transform {
   template <class T, class Visit>
   void ForEach(Visit&& visit) const {
     for (std::size_t i = 0; i < components_.size(); ++i) {
-      if (T* match = dynamic_cast<T*>(components_[i].get())) visit(*match);
+      if (T* match = As<T>(*components_[i])) visit(*match);
     }
   }
   template <class T, class Visit>

@@ -17,7 +17,7 @@ template <class Receiver, class Visit>
 void ForEachReceiver(const Ref<Node>& node, Visit visit) {
   if (!node) return;
   node->ForEach<Component>([&](Component& component) {
-    if (auto* receiver = component.active() ? dynamic_cast<Receiver*>(&component) : nullptr) visit(*receiver);
+    if (auto* receiver = component.active() ? As<Receiver>(component) : nullptr) visit(*receiver);
   });
 }
 

@@ -58,7 +58,7 @@ void ContentSizeFitter::Arrange(Axis axis) {
 LayoutSize Layout::Measure(const Node& node, Axis axis) {
   LayoutSize size;
   node.ForEach<Component>([&](Component& component) {
-    auto* content = component.enabled() ? dynamic_cast<LayoutContent*>(&component) : nullptr;
+    auto* content = component.enabled() ? As<LayoutContent>(component) : nullptr;
     if (!content) return;
     const LayoutSize asked = content->Measure(axis);
     size = {std::max(size.min, asked.min), std::max(size.preferred, asked.preferred),
