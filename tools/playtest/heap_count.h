@@ -2,7 +2,8 @@
 
 namespace playtest {
 
-/// How many times C++ code has allocated from the heap since the program started.
+/// How many times C++ code on the calling thread has allocated from the heap since the thread started, by any
+/// form of operator new.
 long HeapAllocations();
 
 }  // namespace playtest
