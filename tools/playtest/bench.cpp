@@ -467,7 +467,7 @@ void PrintProbe(const Json& figures) { fmt::print("probe {}\n", figures.dump());
 /// The worst frame from the tap on the tile of the heaviest shipped picture until it shows, over a plain
 /// frame of it, and what a plain frame of it draws.
 Json OpenHeaviest(Phone& phone) {
-  const int heaviest = HeaviestShipped();
+  const int heaviest = ShippedByParts().front();
   Node& tile = BringTileIntoReach(phone, fmt::format("Tile{}", heaviest));
   phone.SetDrawing(host::Rasterise::EveryFrame);
   phone.Wait(0.5f);

@@ -147,15 +147,16 @@ void PutGallery(const fs::path& shipped, int count) {
   std::ofstream(resources / "Catalogue.json") << catalogue.dump(1);
 }
 
-int HeaviestShipped() {
-  const fs::path shipped = host::ShippedFolder();
-  int heaviest = 0;
-  std::uintmax_t largest = 0;
-  for (int id = 0; fs::exists(BundleOf(shipped, id)); ++id) {
-    const std::uintmax_t bytes = fs::file_size(BundleOf(shipped, id));
-    if (bytes > largest) std::tie(heaviest, largest) = std::pair(id, bytes);
-  }
-  return heaviest;
+std::vector<int> ShippedByParts() {
+  const Json catalogue =
+      Json::parse(bake::ReadFile(fs::path(host::ShippedFolder()) / "resources/Tintaro/Catalogue.json"));
+  std::vector<std::pair<int, int>> pictures;
+  for (const Json& picture : catalogue.at("pictures"))
+    pictures.emplace_back(picture.at("regions").get<int>(), picture.at("id").get<int>());
+  std::ranges::stable_sort(pictures, std::ranges::greater{}, &std::pair<int, int>::first);
+  std::vector<int> ids;
+  for (const auto& [parts, id] : pictures) ids.push_back(id);
+  return ids;
 }
 
 }  // namespace playtest

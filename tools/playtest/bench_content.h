@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 /// The content that the benchmark measures with, made in a copy of the shipped data.
 namespace playtest {
@@ -14,7 +15,8 @@ void PutGrid(const std::filesystem::path& shipped, int id, int parts);
 void RewriteManifest(const std::filesystem::path& shipped);
 /// A gallery of `count` pictures, repeating the shipped ones.
 void PutGallery(const std::filesystem::path& shipped, int count);
-/// The shipped picture with the largest bundle.
-int HeaviestShipped();
+/// The ids of the shipped pictures, those with the most parts first, as the catalogue counts them. Parts make
+/// a picture's frame heavy: each is drawn, with its outline and its number.
+std::vector<int> ShippedByParts();
 
 }  // namespace playtest
