@@ -230,10 +230,14 @@ TEST_F(Menu, ShowsTheThumbnailsOfTheTilesInViewAndOfTheOthersAsTheyAreScrolledTo
     EXPECT_TRUE(!in_view(tile) || shows_thumbnail(tile)) << tile->idPuzzleOnScene;
   }
   EXPECT_FALSE(shows_thumbnail(last));
+  EXPECT_FALSE(PuzzleButtonsManager::instance()->busy()) << "though every tile near the view shows its own";
 
   scroll->SetVerticalNormalizedPosition(0);
+  Step();
+  EXPECT_TRUE(PuzzleButtonsManager::instance()->busy()) << "with thumbnails ahead still to show";
   RunFor(0.5f);
   EXPECT_TRUE(shows_thumbnail(last));
+  EXPECT_FALSE(PuzzleButtonsManager::instance()->busy());
 
   // Alone in progress, the same picture moves to the front when the gallery opens, and shows at once.
   const int alone = last->idPuzzleOnScene;

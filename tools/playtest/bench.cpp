@@ -8,8 +8,10 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <sstream>
 
+#include "framework/ui/service_fade.h"
 #include "game/core/hub.h"
 #include "game/core/scene_loader.h"
 #include "game/painting/json_part_data.h"
@@ -17,6 +19,7 @@
 #include "game/painting/puzzle_controller.h"
 #include "game/picture/puzzle_part.h"
 #include "host/storage/folders.h"
+#include "menu/gallery/puzzle_buttons_manager.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/drawing.h"
 #include "platform/graphics/quality.h"
@@ -60,9 +63,6 @@ constexpr int kTaps = 5;
 constexpr int kPaintedBeforeTaps = 500;
 constexpr int kIdleFrames = 15;
 constexpr int kFirstFrameRuns = 3;
-/// A frame of an opening gallery that takes this many plain frames' time still has work of the opening in it.
-constexpr double kUnsettledFrames = 2;
-constexpr float kSettleSeconds = 1;
 constexpr float kLongestWaitSeconds = 15;
 /// The memory probe draws every frame, but fewer of them than a phone would, to keep its run short.
 constexpr float kMemoryFrameSeconds = 1.0f / 10;
@@ -409,6 +409,14 @@ double SaveSeconds(Phone& phone, const std::vector<SaveInfo>& parts, int painted
   return std::max(save, kLeastSeconds);
 }
 
+/// Whether the gallery shows, its fade has lifted and none of its tiles has work left for a coming frame.
+bool GallerySettled() {
+  const Ref<Klemo::ServiceFade> fade = Klemo::ServiceFade::Instance();
+  const Ref<PuzzleButtonsManager> gallery = PuzzleButtonsManager::instance();
+  return SceneLoader::GetCurrentScene() == Scenes::MainMenu && !SceneLoader::IsLoadingLevel() &&
+         !(fade && fade->node().active_self()) && gallery && !gallery->busy();
+}
+
 /// From the tap on the finish panel's way home to a settled gallery, the worst frame of that, and a plain
 /// frame of the gallery.
 struct GalleryOpening {
@@ -430,17 +438,13 @@ GalleryOpening OpenGallery(Phone& phone, int pictures, const std::string& record
   phone.SetDrawing(host::Rasterise::EveryFrame);
   phone.Wait(0.25f);
   std::vector<Frame> frames = TimedTapOn(phone, kHome);
-  Append(frames, FramesUntilShown(phone, Scenes::MainMenu));
-  Append(frames, PlainFrames(phone, static_cast<int>(kSettleSeconds / Phone::kFrameSeconds)));
-  const double plain = Median(Whole(PlainFrames(phone, kIdleFrames)));
-  // It has settled after the last frame that still does work of the opening.
+  Append(frames, FramesUntil(phone, "a settled gallery", GallerySettled));
   const std::vector<double> seconds = Whole(frames);
-  const auto unsettled = std::ranges::find_if(
-      seconds.rbegin(), seconds.rend(), [plain](double frame) { return frame > kUnsettledFrames * plain; });
-  double opening = 0;
-  for (auto frame = seconds.begin(); frame != unsettled.base(); ++frame) opening += *frame;
+  const double plain = Median(Whole(PlainFrames(phone, kIdleFrames)));
   phone.SetDrawing(host::Rasterise::Nothing);
-  return {.seconds = opening, .worst_frame = Longest(seconds), .plain_frame = plain};
+  return {.seconds = std::accumulate(seconds.begin(), seconds.end(), 0.0),
+          .worst_frame = Longest(seconds),
+          .plain_frame = plain};
 }
 
 /// Runs this program again, on a new install, to measure what is measured from a process's start, and

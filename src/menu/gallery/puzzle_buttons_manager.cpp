@@ -40,6 +40,7 @@ void PuzzleButtonsManager::OnInactive() {
 }
 
 void PuzzleButtonsManager::OnFirstFrame() {
+  first_frame_passed_ = true;
   ScrollToTop();
   LookForThumbnails(2);  // the menu sorts the tiles in its first frame
 }

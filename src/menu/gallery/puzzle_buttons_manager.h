@@ -20,6 +20,9 @@ class PuzzleButtonsManager final : public Component {
   Ref<ScrollRect> _scrollRect;
 
   const PuzzleButtons& puzzleButtons() const { return m_PuzzleButtons; }
+  /// Whether the tiles still have work for the coming frames, such as thumbnails near the view to show. The
+  /// gallery is busy from its wake until its first frames have found what they must show.
+  bool busy() const { return !first_frame_passed_ || thumbnail_passes_ > 0; }
 
   /// One of the four below, and then back to the top.
   void FilterClick(FilterImage filter);
@@ -48,6 +51,7 @@ class PuzzleButtonsManager final : public Component {
   /// Whenever the tiles may have moved. Their places are read before the frame's layout, so where the tiles
   /// are sorted or filtered, the places that follow are only known in the next frame.
   int thumbnail_passes_ = 0;
+  bool first_frame_passed_ = false;
 };
 
 }  // namespace Tintaro
