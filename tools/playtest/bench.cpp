@@ -513,12 +513,13 @@ void RunProbe(Phone& phone, const std::string& what) {
   phone.SetDrawing(host::Rasterise::EveryFrame);
   phone.frame_seconds = kMemoryFrameSeconds;
   LaunchPastFirstRun(phone);
-  std::vector<int> pictures = GalleryPictures();
+  std::vector<int> pictures = ShippedByParts();
   pictures.resize(std::min<std::size_t>(pictures.size(), kPicturesLeft));
   for (const int id : pictures) {
     Open(phone, id);
     Leave(phone);
   }
+  phone.Await("a settled gallery", GallerySettled);
   phone.Wait(0.5f);
   PrintProbe({{"peak_mb", PeakMegabytes()}});
 }
