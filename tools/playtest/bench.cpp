@@ -60,6 +60,8 @@ constexpr float kTapZoom = 7.2f;
 constexpr int kDrags = 6;
 constexpr int kMovesPerDrag = 4;
 constexpr int kTaps = 5;
+/// The last part of a picture is painted this many times, each on a picture opened afresh.
+constexpr int kLastParts = 3;
 constexpr int kPaintedBeforeTaps = 500;
 constexpr int kIdleFrames = 15;
 constexpr int kFirstFrameRuns = 3;
@@ -151,8 +153,9 @@ std::vector<Frame> TimedTap(Phone& phone, Vec2 place) {
   return frames;
 }
 
-void Append(std::vector<Frame>& frames, const std::vector<Frame>& more) {
-  frames.insert(frames.end(), more.begin(), more.end());
+template <class T>
+void Append(std::vector<T>& to, const std::vector<T>& more) {
+  to.insert(to.end(), more.begin(), more.end());
 }
 
 /// Each frame until `done`, and for `more_seconds` of frames after. An advert that shows meanwhile is closed.
@@ -346,10 +349,11 @@ void ZoomInAndChoose(Phone& phone, float factor) {
   phone.Wait(0.5f);
 }
 
-/// Each frame of each tap that paints a part, from the touch until the save has been written and called back.
-std::vector<std::vector<Frame>> TapFrames(Phone& phone) {
+/// Each frame of each of `count` taps that paint a part, from the touch until the save has been written and
+/// called back, and for `more_seconds` after.
+std::vector<std::vector<Frame>> TapFrames(Phone& phone, int count = kTaps, float more_seconds = 0) {
   std::vector<std::vector<Frame>> taps;
-  for (int tap = 0; tap < kTaps; ++tap) {
+  for (int tap = 0; tap < count; ++tap) {
     // The palette's button would choose the next colour once none of this one is left in reach.
     if (!PartInReach(true).second) {
       if (ColouringPartMassive* group = PartInReach(false).first) ChangeColouringPart(*group);
@@ -357,7 +361,8 @@ std::vector<std::vector<Frame>> TapFrames(Phone& phone) {
     }
     const std::optional<Vec2> place = PartInReach(true).second;
     if (!place) throw Failure("No part is left in reach to tap");
-    const int frames = static_cast<int>(PointController::TapDelay / Phone::kFrameSeconds) + 6;
+    const int frames =
+        static_cast<int>((PointController::TapDelay + more_seconds) / Phone::kFrameSeconds) + 6;
     std::vector<Frame> frames_of_tap = TimedTap(phone, *place);
     Append(frames_of_tap, PlainFrames(phone, frames));
     taps.push_back(std::move(frames_of_tap));
@@ -388,9 +393,10 @@ std::vector<double> SaveTimes(const std::vector<std::vector<Frame>>& taps, const
   return saves;
 }
 
-/// The median time of the saves after the taps that paint the parts after the first `painted` of `parts`.
-/// Only the thumbnail is rasterised, as the picture opens: the saves read back that.
-double SaveSeconds(Phone& phone, const std::vector<SaveInfo>& parts, int painted) {
+/// The time of each save after the `taps` that paint the parts after the first `painted` of `parts`, and
+/// after the picture is finished, of the saves that its completion makes. Only the thumbnail is rasterised,
+/// as the picture opens: the saves read back that.
+std::vector<double> SaveSeconds(Phone& phone, const std::vector<SaveInfo>& parts, int painted, int taps) {
   if (painted > 0) {
     SavePainting(kLargeId, parts, painted);
   } else {
@@ -401,12 +407,20 @@ double SaveSeconds(Phone& phone, const std::vector<SaveInfo>& parts, int painted
   ZoomInAndChoose(phone, kTapZoom);
   phone.SetDrawing(host::Rasterise::Recording);
   const std::vector<Frame> plain = PlainFrames(phone, kIdleFrames);
-  const double save = Median(SaveTimes(TapFrames(phone), plain));
+  const bool finishes = painted + taps == std::ssize(parts);
+  // A finished picture saves once more as its replay starts, after a pause of half a second.
+  constexpr float kCompletionSeconds = 0.75f;
+  std::vector<double> saves = SaveTimes(TapFrames(phone, taps, finishes ? kCompletionSeconds : 0), plain);
   phone.SetDrawing(host::Rasterise::Nothing);
-  Leave(phone);
+  if (finishes) {
+    GoHome(phone);
+  } else {
+    Leave(phone);
+  }
   // A save that costs next to nothing is as good as any other that does, and divides nothing by zero.
   constexpr double kLeastSeconds = 1e-5;
-  return std::max(save, kLeastSeconds);
+  for (double& save : saves) save = std::max(save, kLeastSeconds);
+  return saves;
 }
 
 /// Whether the gallery shows, its fade has lifted and none of its tiles has work left for a coming frame.
@@ -620,9 +634,12 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
   Leave(phone);
 
   mark("taps");
-  // The saves after the first parts, and after the last of a picture that is not yet finished.
-  const double first_save = SaveSeconds(phone, parts, 0);
-  const double last_save = SaveSeconds(phone, parts, kLargeParts - kTaps - 1);
+  // The saves after the first parts, and after the very last, which finishes the picture.
+  const double first_save = Median(SaveSeconds(phone, parts, 0, kTaps));
+  std::vector<double> last_saves;
+  for (int run = 0; run < kLastParts; ++run)
+    Append(last_saves, SaveSeconds(phone, parts, kLargeParts - 1, 1));
+  const double last_save = Median(last_saves);
   figures["save_last_vs_first"] = last_save / first_save;
   figures["save_first_ms"] = first_save * 1000;
   figures["save_last_ms"] = last_save * 1000;
