@@ -9,7 +9,6 @@
 #include <functional>
 #include <map>
 #include <numeric>
-#include <sstream>
 
 #include "framework/ui/service_fade.h"
 #include "game/core/hub.h"
@@ -95,18 +94,11 @@ double PeakMegabytes() {
   return 0;
 }
 
-double SinceProcessStart() {
-  std::ifstream stat("/proc/self/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), {});
-  // The 22nd field, after the command's closing bracket, is the start in clock ticks since boot.
-  std::istringstream fields(text.substr(text.rfind(')') + 2));
-  std::string field;
-  for (int index = 3; index < 22; ++index) fields >> field;
-  long long ticks = 0;
-  fields >> ticks;
+/// On the clock that every process of the machine shares, to the nanosecond.
+double MonotonicSeconds() {
   timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  return now.tv_sec + now.tv_nsec / 1e9 - static_cast<double>(ticks) / sysconf(_SC_CLK_TCK);
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // Frames, each timed on its own.
@@ -462,13 +454,15 @@ GalleryOpening OpenGallery(Phone& phone, int pictures, const std::string& record
 }
 
 /// Runs this program again, on a new install, to measure what is measured from a process's start, and
-/// returns the figures that it prints.
+/// returns the figures that it prints. A probe that prints when its first frame was drawn is given the
+/// seconds since it was started, from just before it was.
 Json Probe(const std::string& self, const std::string& what, const Setup& setup) {
   const std::string folder = setup.data_folder + "/" + what;
   const std::string command = fmt::format("'{}' --data '{}' --screen {}x{} bench --probe {}", self, folder,
                                           setup.screen.x, setup.screen.y, what);
   fs::remove_all(folder);
   fs::create_directories(folder);
+  const double started = MonotonicSeconds();
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw Failure("Cannot run " + command);
   std::string figures;
@@ -477,7 +471,10 @@ Json Probe(const std::string& self, const std::string& what, const Setup& setup)
     if (std::string_view(line).starts_with("probe ")) figures = line + 6;
   }
   if (pclose(pipe) != 0 || figures.empty()) throw Failure("The probe " + what + " failed");
-  return Json::parse(figures);
+  Json parsed = Json::parse(figures);
+  if (parsed.contains("first_frame_at"))
+    parsed["since_start"] = parsed["first_frame_at"].get<double>() - started;
+  return parsed;
 }
 
 void PrintProbe(const Json& figures) { fmt::print("probe {}\n", figures.dump()); }
@@ -509,13 +506,13 @@ void RunProbe(Phone& phone, const std::string& what) {
     cleared.BeginPass(
         {.pixels = phone.window().pixels, .view = {{}, Vec2(phone.window().pixels)}, .clear = kWhite});
     bare.Draw(cleared);
-    return PrintProbe({{"since_start", SinceProcessStart()}, {"peak_mb", PeakMegabytes()}});
+    return PrintProbe({{"first_frame_at", MonotonicSeconds()}, {"peak_mb", PeakMegabytes()}});
   }
   if (what == "game-first") {
     phone.SetDrawing(host::Rasterise::EveryFrame);
     phone.Launch();
     phone.Step();
-    return PrintProbe({{"since_start", SinceProcessStart()}, {"peak_mb", PeakMegabytes()}});
+    return PrintProbe({{"first_frame_at", MonotonicSeconds()}, {"peak_mb", PeakMegabytes()}});
   }
   if (what == "game-open") {
     // In a process of its own, so that nothing that it needs has been made by an earlier opening.
