@@ -10,9 +10,9 @@
 namespace playtest {
 
 /// A plain GL program that draws a frame's draw list as the game would, and nothing else: it hands the list
-/// to a renderer of its own, in a hidden window of its own, so that the same programs, textures, stencil
-/// masks, scissors and blending fill targets of the same size and samples, pass by pass. What the game spends
-/// beyond this is what it spends on itself.
+/// to a second instance of the game's own renderer, in a hidden window of its own, so that the same programs,
+/// textures, stencil masks, scissors and blending fill targets of the same size and samples, pass by pass.
+/// What the game spends beyond this is what it spends on itself.
 class BareDrawing {
  public:
   explicit BareDrawing(platform::Size size);

@@ -301,8 +301,9 @@ struct AgainstBare {
   Panning game;
 };
 
-/// The median panning frame of the game, and of bare drawing of the draw list of each of those frames, in
-/// turn, so that a machine busy with other work slows both alike.
+/// The median panning frame of the game, and of bare drawing of each of those frames, in turn, so that a
+/// machine busy with other work slows both alike. Bare drawing is handed a fresh recording of the scene as
+/// each frame left it, which draws what that frame drew.
 AgainstBare PanAgainstBare(Phone& phone, BareDrawing& bare) {
   // Whatever is made for the first frame at these samples, in either, is made before the timing.
   phone.Step();
