@@ -17,7 +17,9 @@ struct Ranked {
 
 struct Canvases {
   Roster<Canvas> active;
+  // Kept from frame to frame for their memory.
   std::vector<Ranked> overlays;
+  std::vector<Ranked> touched;
 };
 
 Canvases& TheCanvases() { return Static<Canvases>::Get(); }
@@ -125,7 +127,7 @@ void DrawOverlayCanvases(DrawList& list) {
 }
 
 std::vector<Ref<Node>> RaycastCanvases(Vec2 screen_point) {
-  std::vector<Ranked> canvases;
+  std::vector<Ranked>& canvases = TheCanvases().touched;
   Rank(canvases, TakesTouches);
   std::vector<Ref<Node>> hits;
   for (const Ranked& ranked : canvases) {
