@@ -69,6 +69,27 @@ TEST_F(Drawn, SortsByLayerThenOrderThenDepth) {
   EXPECT_TRUE(Shows({0, 0}, kGreen));
 }
 
+// Orders and depths below zero sort as numbers, and a tie goes to the one that came later.
+TEST_F(Drawn, SortsOrdersAndDepthsOfEitherSignAsNumbers) {
+  struct Case {
+    int order;
+    float z;
+    int other_order;
+    float other_z;
+  };
+  for (const Case& row : {Case{-2, 0, -5, 0}, Case{1, 0, -1, 0}, Case{3, -4, 3, 2}, Case{0, 0.5f, 0, 1.5f},
+                          Case{1, 0, 1, -0.0f}, Case{-1, -0.0f, -1, -0.0f}}) {
+    SpriteRenderer& other = Show(Diamond(2), kGreen, {0, 0, row.other_z});
+    other.sorting_order = row.other_order;
+    SpriteRenderer& shown = Show(Diamond(2), kRed, {0, 0, row.z});
+    shown.sorting_order = row.order;
+    EXPECT_TRUE(Shows({0, 0}, kRed)) << row.order << ' ' << row.z << " over " << row.other_z;
+    Destroy(shown.node());
+    Destroy(other.node());
+    Step();
+  }
+}
+
 TEST_F(Drawn, CamerasStackByDepthAndShowTheirOwnLayers) {
   Camera& above = AddCamera();
   above.clears = false;

@@ -1,6 +1,8 @@
 #include "platform/graphics/drawing.h"
 
-#include <tuple>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/core/roster.h"
 #include "platform/graphics/camera.h"
@@ -11,12 +13,32 @@
 namespace platform::Drawing {
 namespace {
 
-struct Placed {
-  DrawOrder order;
-  std::size_t arrival;
-  Drawable* drawable;
+/// Where a drawable comes in its camera's pass: by sorting layer, then sorting order, then the farthest
+/// first, then the first to arrive. Packed into two words, as a thousand of them are sorted every frame.
+class Placed {
+ public:
+  Placed(const DrawOrder& order, std::size_t arrival, Drawable& drawable)
+      : first_(std::uint64_t{Ordered(order.sorting_layer)} << 32 | Ordered(order.sorting_order)),
+        second_(std::uint64_t{Ordered(-order.z)} << 32 | static_cast<std::uint32_t>(arrival)),
+        drawable_(&drawable) {}
 
-  auto key() const { return std::tuple(order.sorting_layer, order.sorting_order, -order.z, arrival); }
+  Drawable& drawable() const { return *drawable_; }
+
+  friend bool operator<(const Placed& a, const Placed& b) {
+    return a.first_ != b.first_ ? a.first_ < b.first_ : a.second_ < b.second_;
+  }
+
+ private:
+  static std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
+  /// Compares as the numbers do.
+  static std::uint32_t Ordered(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value + 0.0f);  // without a sign on zero
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+  }
+
+  std::uint64_t first_;
+  std::uint64_t second_;
+  Drawable* drawable_;
 };
 
 struct State {
@@ -38,12 +60,12 @@ void RecordCamera(State& state, const Camera& camera, std::optional<Color> unles
   state.placed.clear();
   state.drawables.ForEach([&](Drawable& drawable) {
     const auto order = drawable.PlaceIn(camera, view);
-    if (order && !std::isnan(order->z)) state.placed.push_back({*order, state.placed.size(), &drawable});
+    if (order && !std::isnan(order->z)) state.placed.emplace_back(*order, state.placed.size(), drawable);
   });
-  std::ranges::sort(state.placed, {}, &Placed::key);
+  std::sort(state.placed.begin(), state.placed.end());
   for (const Placed& entry : state.placed) {
     state.list.SetMasking(MaskInteraction::None);
-    Guarded("drawing", [&] { entry.drawable->Draw(state.list); });
+    Guarded("drawing", [&] { entry.drawable().Draw(state.list); });
   }
 }
 
