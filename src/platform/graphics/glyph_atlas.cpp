@@ -70,7 +70,7 @@ class EdgeFinder {
 }  // namespace
 
 const GlyphAtlas::Entry* GlyphAtlas::Find(GlyphId glyph) {
-  const auto [known, is_new] = entries_.try_emplace(glyph);
+  const auto [known, is_new] = entries_.try_emplace(std::uint64_t{glyph.face} << 32 | glyph.index);
   std::optional<Entry>& entry = known->second;
   if (!is_new) return entry ? &*entry : nullptr;
 

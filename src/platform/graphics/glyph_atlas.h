@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -40,7 +40,8 @@ class GlyphAtlas : public Object {
  private:
   std::optional<Size> Reserve(Size cell);
 
-  std::map<GlyphId, std::optional<Entry>> entries_;
+  /// By face and index in one word, as each glyph of every label is looked up in every frame.
+  std::unordered_map<std::uint64_t, std::optional<Entry>> entries_;
   std::vector<std::uint8_t> pixels_;
   Size cursor_{};
   int shelf_height_ = 0;
