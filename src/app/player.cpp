@@ -8,6 +8,7 @@
 #include "host/audio/openal_audio.h"
 #include "host/desktop/desktop_device.h"
 #include "host/desktop/frame_pacer.h"
+#include "host/desktop/heap.h"
 #include "host/desktop/sdl_window.h"
 #include "host/graphics/gl_renderer.h"
 #include "host/graphics/graphics_memory.h"
@@ -72,6 +73,7 @@ void RunFrames(Application& application, host::SdlWindow& window) {
 }  // namespace
 
 void Play(const Options& options) {
+  host::KeepLargeBlocksApart();
   // The window comes first and goes last: all that is drawn with lives in its context.
   const auto window = std::make_shared<host::SdlWindow>(options.facts.product_name, options.screen);
   Application application;

@@ -1,6 +1,7 @@
 #include "host/headless/simulator.h"
 
 #include "host/audio/openal_audio.h"
+#include "host/desktop/heap.h"
 #include "host/graphics/sdl_image_codec.h"
 #include "host/storage/folders.h"
 #include "host/storage/sqlite_preferences.h"
@@ -39,6 +40,7 @@ std::string Obstacle(Node& node) {
 }  // namespace
 
 Simulator::Simulator(const std::string& folder) {
+  KeepLargeBlocksApart();
   facts().shipped_folder = ShippedFolder();
   facts().data_folder = folder;
   facts().cache_folder = folder + "/cache";
