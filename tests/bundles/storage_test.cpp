@@ -88,7 +88,7 @@ TEST_F(StorageTest, TheVoiceFollowsTheLanguage) {
   Languages::SetLanguage(Language::Russian);
   EXPECT_EQ(LocalizationManager::GetSound(kVoiceLine), english);
   ASSERT_TRUE(RunUntil([] { return Speaks(Language::Russian); }));
-  EXPECT_NE(LocalizationManager::GetSound(kVoiceLine)->samples, english->samples);
+  EXPECT_NE(LocalizationManager::GetSound(kVoiceLine)->Samples(), english->Samples());
 
   // A language with no voice bundle keeps the one that is loaded, and says so; asking again says nothing.
   auto& storage = dynamic_cast<LocalizationBundles&>(*LocalizationManager::storage());
@@ -111,7 +111,7 @@ TEST_F(StorageTest, ChangingOnesMindLeavesTheRightVoice) {
     Languages::SetLanguage(Language::English);
     RunFor(0.5f);
     EXPECT_TRUE(Speaks(Language::English));
-    EXPECT_TRUE(LocalizationManager::GetSound(kVoiceLine)->samples == english->samples) << frames;
+    EXPECT_TRUE(LocalizationManager::GetSound(kVoiceLine)->Samples() == english->Samples()) << frames;
   }
 }
 

@@ -61,13 +61,14 @@ class OpenAlAudio::Device {
   ALCcontext* context_;
 };
 
-/// The device's copy of a clip.
+/// The device's copy of a clip, decoded for it. It is kept only while a voice plays it.
 class OpenAlAudio::Buffer {
  public:
   explicit Buffer(const std::shared_ptr<const AudioClip>& clip) : clip_(clip) {
     alGenBuffers(1, &name_);
-    alBufferData(name_, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->samples.data(),
-                 static_cast<ALsizei>(std::span(clip->samples).size_bytes()), clip->sample_rate);
+    const std::vector<std::int16_t> samples = clip->Samples();
+    alBufferData(name_, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(std::span(samples).size_bytes()), clip->sample_rate);
   }
   Buffer(const Buffer&) = delete;
   ~Buffer() { alDeleteBuffers(1, &name_); }
@@ -145,7 +146,7 @@ void OpenAlAudio::Play(std::span<const Voice> voices) {
     channel->Follow(voice);
   }
   std::erase_if(channels_, [](const auto& entry) { return !entry.second->StillWanted(); });
-  std::erase_if(buffers_, [](const auto& buffer) { return !buffer->clip(); });
+  std::erase_if(buffers_, [](const auto& buffer) { return buffer.use_count() == 1; });
 }
 
 void OpenAlAudio::Suspend(bool suspended) {

@@ -36,6 +36,7 @@ class OpenAlAudio final : public platform::AudioPort {
   std::shared_ptr<Buffer> BufferOf(const std::shared_ptr<const platform::AudioClip>& clip);
 
   std::unique_ptr<Device> device_;
+  /// Those that a channel plays.
   std::vector<std::shared_ptr<Buffer>> buffers_;
   /// By the id of their voice.
   std::map<std::uint64_t, std::unique_ptr<Channel>> channels_;

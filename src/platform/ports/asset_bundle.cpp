@@ -1,5 +1,7 @@
 #include "platform/ports/asset_bundle.h"
 
+#include <utility>
+
 #include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/graphics/sprite.h"
@@ -148,10 +150,12 @@ std::vector<std::string> AssetBundle::ClipFiles() const {
 }
 
 std::shared_ptr<const AudioClip> AssetBundle::ClipIn(const std::string& file) {
-  const std::string* bytes = FindFile(file);
-  if (!bytes) return nullptr;  // unloaded while its clips were being read
-  auto& clip = clips_[file];
-  if (!clip) clip = AudioClip::FromWav(AssetNameOf(file, kClipEnding), *bytes);
+  if (const auto made = clips_.find(file); made != clips_.end()) return made->second;
+  const auto found = files_.find(file);
+  if (found == files_.end()) return nullptr;  // unloaded while its clips were being read
+  // The clip keeps the file's bytes, the most of a bundle of sounds, so that they are held once.
+  auto clip = AudioClip::FromWav(AssetNameOf(file, kClipEnding), std::exchange(found->second, {}));
+  if (clip) clips_.emplace(file, clip);
   return clip;
 }
 

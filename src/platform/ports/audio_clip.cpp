@@ -1,7 +1,5 @@
 #include "platform/ports/audio_clip.h"
 
-#include <optional>
-
 #include "platform/core/log.h"
 #include "platform/scene/resources.h"
 
@@ -42,40 +40,43 @@ std::int16_t DecodeSample(std::string_view bytes) {
   return static_cast<std::int16_t>(bytes.size() == 1 ? (raw - 128) * 256 : raw);  // 8-bit sound is unsigned
 }
 
-std::optional<AudioClip> DecodeWav(std::string_view wav) {
-  const std::string_view format = FindChunk(wav, "fmt ");
-  if (format.size() < kFormatBytes || LittleEndian(format.substr(0, 2)) != kPcm) return std::nullopt;
-  const std::uint32_t channels = LittleEndian(format.substr(2, 2));
-  const std::uint32_t sample_rate = LittleEndian(format.substr(4, 4));
-  const std::uint32_t bits = LittleEndian(format.substr(14, 2));
-  if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16)) return std::nullopt;
-  if (sample_rate < kMinSampleRate || sample_rate > kMaxSampleRate) return std::nullopt;
-
-  const std::string_view data = FindChunk(wav, "data");
-  const std::size_t width = bits / 8;
-  AudioClip clip{.channels = static_cast<int>(channels), .sample_rate = static_cast<int>(sample_rate)};
-  clip.samples.resize(data.size() / (width * channels) * channels);
-  if (clip.samples.empty()) return std::nullopt;
-  for (std::size_t i = 0; i < clip.samples.size(); ++i)
-    clip.samples[i] = DecodeSample({&data[i * width], width});
-  return clip;
-}
-
 }  // namespace
 
-std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name, std::string_view bytes) {
-  auto clip = DecodeWav(bytes);
-  if (!clip) {
+std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name, std::string bytes) {
+  const std::string_view wav = bytes;
+  const std::string_view format = FindChunk(wav, "fmt ");
+  const std::string_view data = FindChunk(wav, "data");
+  const bool readable = format.size() >= kFormatBytes && LittleEndian(format.substr(0, 2)) == kPcm;
+  const std::uint32_t channels = readable ? LittleEndian(format.substr(2, 2)) : 0;
+  const std::uint32_t sample_rate = readable ? LittleEndian(format.substr(4, 4)) : 0;
+  const std::uint32_t bits = readable ? LittleEndian(format.substr(14, 2)) : 0;
+  if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16) || sample_rate < kMinSampleRate ||
+      sample_rate > kMaxSampleRate || data.size() < bits / 8 * channels) {
     Log::Error("The sound {} is not a WAV file that can be played", name);
     return nullptr;
   }
+  auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
-  return std::make_shared<AudioClip>(std::move(*clip));
+  clip->channels = static_cast<int>(channels);
+  clip->sample_rate = static_cast<int>(sample_rate);
+  clip->data_at_ = static_cast<std::size_t>(data.data() - wav.data());
+  clip->data_bytes_ = data.size();
+  clip->sample_bytes_ = bits / 8;
+  clip->wav_ = std::move(bytes);
+  return clip;
+}
+
+std::vector<std::int16_t> AudioClip::Samples() const {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(sample_count() * channels));
+  const std::string_view data = std::string_view(wav_).substr(data_at_, data_bytes_);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] = DecodeSample(data.substr(i * sample_bytes_, sample_bytes_));
+  return samples;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
-  const auto bytes = Resources::LoadBytes(std::string(path).append(kEnding));
-  return bytes ? FromWav(std::string(path.substr(path.rfind('/') + 1)), *bytes) : nullptr;
+  auto bytes = Resources::LoadBytes(std::string(path).append(kEnding));
+  return bytes ? FromWav(std::string(path.substr(path.rfind('/') + 1)), std::move(*bytes)) : nullptr;
 }
 
 std::vector<std::shared_ptr<const AudioClip>> AudioClip::LoadAll(std::string_view folder) {
