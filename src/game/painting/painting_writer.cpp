@@ -80,6 +80,12 @@ void PaintingWriter::Loading(int id) {
   Tintaro::Loaded(id);
   InitCamera();
   if (m_RenderCamera) m_RenderCamera->SetEnabled(false);
+  StartRoutine(SaveOnceShown());
+}
+
+Routine PaintingWriter::SaveOnceShown() {
+  // The frame that first shows the picture has the most to do already; the thumbnail draws it once more.
+  co_yield NextFrame();
   SaveProgress();  // from now on the picture counts as started
 }
 

@@ -49,6 +49,7 @@ class PaintingWriter final : public Component {
   void StopBooster(Boosters) { ResumeSaving(); }
   void StopBoosterOnLeaving();
   void ResumeSaving(Action<> callback = nullptr);
+  Routine SaveOnceShown();
   Routine Save(Action<> callback);
   /// Writes the parts that are not yet saved, with the thumbnail as it was.
   void SaveParts();
