@@ -124,8 +124,9 @@ TEST_F(CanvasDrawingTest, GroupsFadeAndMasksClipAndCull) {
   EXPECT_EQ(Drawing::Record().indices().size(), 20 * 6u);
 }
 
-// A long list's items promise to stay within their rectangles, so that those scrolled away are not walked.
-TEST_F(CanvasDrawingTest, ABoundedBranchOutsideTheClipIsPassedByWhenDrawingAndTouching) {
+// A long list's items promise to stay within their rectangles, so that those out of sight are not walked,
+// nor those away from a touch.
+TEST_F(CanvasDrawingTest, ABoundedBranchOutOfSightOrReachIsPassedByWhenDrawingAndTouching) {
   struct Visits final : CanvasElement {
     mutable int count = 0;
     void DrawInCanvas(DrawList&, const CanvasState&) override { ++count; }
@@ -134,29 +135,32 @@ TEST_F(CanvasDrawingTest, ABoundedBranchOutsideTheClipIsPassedByWhenDrawingAndTo
   Node& view = AddBox(*canvas_, {{0, 500}, {400, 900}});
   view.Add<Mask>();
   Node& content = AddBox(view, {{0, 0}, {400, 400}});
-  const auto item = [&content](Rect place, bool bounded) -> Visits& {
-    Node& node = AddBox(content, place);
+  const auto item = [](Node& parent, Rect place, bool bounded) -> Visits& {
+    Node& node = AddBox(parent, place);
     if (bounded) node.Add<Bounded>();
     return node.AddChild("Inner").Add<Visits>();
   };
-  const Visits* items[] = {&item({{0, 0}, {400, 100}}, true), &item({{0, 350}, {400, 450}}, true),
-                           &item({{0, 420}, {400, 520}}, true), &item({{0, 420}, {400, 520}}, false)};
+  // In view, across its edge, beyond it, unbounded, and off the screen.
+  const Visits* items[] = {
+      &item(content, {{0, 0}, {400, 100}}, true), &item(content, {{0, 350}, {400, 450}}, true),
+      &item(content, {{0, 420}, {400, 520}}, true), &item(content, {{0, 420}, {400, 520}}, false),
+      &item(*canvas_, {{520, 0}, {600, 100}}, true)};
   const auto visits = [&items] {
     std::vector<int> counts;
     for (const Visits* visited : items) counts.push_back(std::exchange(visited->count, 0));
     return counts;
   };
   Drawing::Record();
-  EXPECT_EQ(visits(), std::vector({1, 1, 0, 1}));  // in view, across its edge, beyond it, and unbounded
+  EXPECT_EQ(visits(), std::vector({1, 1, 0, 1, 0}));
   EventSystem::RaycastAll({200, 600});
-  EXPECT_EQ(visits(), std::vector({1, 1, 0, 1}));
+  EXPECT_EQ(visits(), std::vector({1, 0, 0, 1, 0}));
 
   // Scrolled into view, the one passed by is drawn and touched again, and the first goes out of view.
   content.rect().SetOffsets({0, -400}, {400, 0});
   Drawing::Record();
-  EXPECT_EQ(visits(), std::vector({0, 1, 1, 1}));
+  EXPECT_EQ(visits(), std::vector({0, 1, 1, 1, 0}));
   EventSystem::RaycastAll({200, 600});
-  EXPECT_EQ(visits(), std::vector({0, 1, 1, 1}));
+  EXPECT_EQ(visits(), std::vector({0, 0, 1, 1, 0}));
 }
 
 /// Puts a world mask, the three fills, a scrolled list and a line of each kind of script on one screen, and

@@ -74,6 +74,8 @@ void BuildColorButton(Node& root) {
   button._baseImage = Disc(face, "Base", "ui/circle", kWhite, kFaceSide);
   button._colorsHolder = Group(face, "Stripes");
   Label(face, "Number", "", kNumberFont).wrap = false;
+  // The face holds all that the button draws, so that the buttons scrolled off the screen cost nothing.
+  face.Add<Bounded>();
 
   ButtonHandler& handler = root.Add<ButtonHandler>();
   handler._buttonCanvas = root.Add<Canvas>();

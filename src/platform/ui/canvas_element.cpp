@@ -18,10 +18,9 @@ Color CanvasState::TintOf(const CanvasElement& element) const {
 void CanvasGroup::Affect(CanvasState& state) { state.alpha *= Clamp01(alpha); }
 
 void Bounded::Affect(CanvasState& state) {
-  if (!state.clip) return;
   const Rect world = node().rect().world_rect();
-  state.clipped_away |=
-      !state.clip->Overlaps({world.min * state.zoom + state.shift, world.max * state.zoom + state.shift});
+  state.bounds = Rect{world.min * state.zoom + state.shift, world.max * state.zoom + state.shift};
+  state.clipped_away |= state.clip && !state.clip->Overlaps(*state.bounds);
 }
 
 void Mask::Affect(CanvasState& state) {

@@ -24,6 +24,8 @@ struct CanvasState {
   /// The nearest control's tint, and the one element that it applies to.
   Color tint = kWhite;
   const CanvasElement* tinted = nullptr;
+  /// In the world, where the nearest `Bounded` node above lies: nothing below it is drawn or touched beyond.
+  std::optional<Rect> bounds;
   /// Nothing of the node or below it can be seen or touched, for it all lies outside the clip.
   bool clipped_away = false;
 
@@ -55,8 +57,8 @@ class CanvasGroup final : public CanvasElement {
 };
 
 /// Promises that nothing on its node or below it is drawn or touched outside the node's rectangle, so that
-/// the walks through the canvas pass the whole branch by while that lies outside the clip: the tiles of a
-/// long list, most of which are scrolled away.
+/// the walks through the canvas pass the whole branch by while that lies outside the clip or off the screen,
+/// or away from the touch: the items of a long list, most of which are scrolled away.
 class Bounded final : public CanvasElement {
  public:
   void Affect(CanvasState& state) override;

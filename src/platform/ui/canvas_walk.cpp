@@ -112,7 +112,10 @@ void FitCanvases() {
 
 void DrawCanvas(Canvas& canvas, DrawList& list) {
   std::optional<Rect> clip;
-  const auto shows = [](const CanvasState& state) { return state.alpha > 0 && !state.clipped_away; };
+  const Rect view = list.passes().back().view;
+  const auto shows = [&view](const CanvasState& state) {
+    return state.alpha > 0 && !state.clipped_away && (!state.bounds || view.Overlaps(*state.bounds));
+  };
   Walk(canvas, shows, [&](CanvasElement& element, const CanvasState& state) {
     if (std::exchange(clip, state.clip) != state.clip) list.SetClip(clip);
     Guarded("the drawing of a canvas", [&] { element.DrawInCanvas(list, state); });
@@ -133,7 +136,8 @@ std::vector<Ref<Node>> RaycastCanvases(Vec2 screen_point) {
   for (const Ranked& ranked : canvases) {
     const Vec2 world = ranked.canvas->ScreenToWorld(screen_point);
     const auto reaches = [world](const CanvasState& state) {
-      return !state.clipped_away && (!state.clip || state.clip->Contains(world));
+      return !state.clipped_away && (!state.bounds || state.bounds->Contains(world)) &&
+             (!state.clip || state.clip->Contains(world));
     };
     Walk(*ranked.canvas, reaches, [&](CanvasElement& element, const CanvasState&) {
       if (element.Catches(world)) hits.emplace_back(element.node());
