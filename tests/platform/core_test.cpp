@@ -128,6 +128,31 @@ TEST(Json, CapsTheDepthAndReadsAHugeListInOnePass) {
   EXPECT_EQ(json->size(), kObjects);
 }
 
+TEST(Json, ReadsAHugeObjectInOnePassKeepingItsOrder) {
+  // Comparing each key with every one before it would make some 2 * 10^8 comparisons here.
+  constexpr int kMembers = 20'000;
+  std::string many = R"({"k0":0)";
+  for (int n = 1; n < kMembers; ++n) many += fmt::format(R"(,"k{}":{})", n, n);
+  many += R"(,"k7":"again","k12345":"again"})";
+  JsonParseCost cost;
+  const std::optional<Json> json = ParseJson(many, cost);
+  ASSERT_TRUE(json);
+  EXPECT_LE(cost.key_comparisons, 10 * kMembers);
+
+  ASSERT_EQ(json->size(), kMembers);
+  int n = 0;
+  for (const auto& [key, value] : json->items()) {
+    ASSERT_EQ(key, fmt::format("k{}", n));
+    if (n == 7 || n == 12345) {
+      EXPECT_EQ(value, "again");
+    } else {
+      EXPECT_EQ(value, n);
+    }
+    ++n;
+  }
+  EXPECT_EQ(ParseJson(R"({"a":1,"b":2,"a":{"c":3}})")->dump(), R"({"a":{"c":3},"b":2})");
+}
+
 using Platform = support::AppTest;
 
 TEST_F(Platform, KeepsWhatFinishedFramesWroteOverAKill) {

@@ -15,10 +15,18 @@
 
 namespace platform {
 
-/// Nothing for a text that is not JSON, or that nests deeper than any record does.
+/// Nothing for a text that is not JSON, or that nests deeper than any record does. A key that an object holds
+/// twice keeps its first place and takes its last value.
 std::optional<Json> ParseJson(std::string_view text);
 /// As above, for a text from outside that has a cap on its size (see `WithinCap`).
 std::optional<Json> ParseJson(std::string_view text, std::size_t max_bytes, std::string_view what);
+
+/// What a parse costs beyond reading the text once, for measuring: the keys compared while looking for a
+/// key that came before in its object.
+struct JsonParseCost {
+  std::size_t key_comparisons = 0;
+};
+std::optional<Json> ParseJson(std::string_view text, JsonParseCost& cost);
 
 /// One line of JSON. Bytes that are not UTF-8 are replaced, so this never throws.
 std::string WriteJson(const Json& json);
