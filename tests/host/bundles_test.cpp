@@ -135,7 +135,7 @@ TEST_F(BundleFilesTest, RefusesAnArchiveThatLiesAboutAFile) {
   EXPECT_LT(support::PeakMemoryKb() - peak, 50 << 10);
 }
 
-TEST_F(BundleFilesTest, ManifestKeepsItsOrderAndDropsMalformedEntries) {
+TEST_F(BundleFilesTest, ManifestKeepsItsOrderDropsMalformedEntriesAndIsReadOnce) {
   const std::string json =
       ReplaceAll(R"({"bundles": {"zebra": "H", "../out": "H", "ant": "H", "bad": "12"}})", "H",
                  "0123456789abcdef00000000ffffffff");
@@ -149,6 +149,9 @@ TEST_F(BundleFilesTest, ManifestKeepsItsOrderAndDropsMalformedEntries) {
   EXPECT_TRUE(manifest->HashOf("bad").zero());
   EXPECT_FALSE(bundle->Load<BundleManifest>("other"));
   EXPECT_EQ(TakeLogged("is not a manifest"), 1);
+  EXPECT_EQ(bundle->Load<BundleManifest>("manifest"), manifest);
+  EXPECT_FALSE(bundle->Load<BundleManifest>("other"));
+  EXPECT_EQ(TakeLogged("is not a manifest"), 0);
   EXPECT_FALSE(bundle->Load<BundleManifest>("huge"));
   EXPECT_EQ(TakeLogged("Refused huge.json in the bundle all"), 1);
 }

@@ -76,11 +76,13 @@ template <>
 Asset<BundleManifest> AssetBundle::Load<BundleManifest>(std::string_view asset_name) {
   const auto* file = FindAsset(asset_name, ".json");
   if (!file) return nullptr;
+  const auto [loaded, first] = manifests_.try_emplace(file->first);
+  if (!first) return loaded->second;
   const std::string what = fmt::format("{} in the bundle {}", file->first, name_);
   if (!WithinCap(file->second, BundleManifest::kMaxBytes, what)) return nullptr;
-  auto manifest = BundleManifest::Parse(file->second);
-  if (!manifest) Log::Error("{} is not a manifest", what);
-  return manifest;
+  loaded->second = BundleManifest::Parse(file->second);
+  if (!loaded->second) Log::Error("{} is not a manifest", what);
+  return loaded->second;
 }
 
 template <>
@@ -129,6 +131,7 @@ void AssetBundle::Unload(bool with_loaded_objects) {
   templates_.clear();
   sprites_.clear();
   clips_.clear();
+  manifests_.clear();
   files_.clear();
 }
 

@@ -78,6 +78,7 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
   std::map<std::string, std::shared_ptr<const Sprite>> sprites_;
   std::map<std::string, std::unique_ptr<Template>> templates_;
+  std::map<std::string, std::shared_ptr<const BundleManifest>> manifests_;
 };
 
 template <>
