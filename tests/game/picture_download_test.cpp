@@ -75,6 +75,19 @@ TEST_F(PictureDownloads, APictureThatCannotComeLeadsBackToTheMenuAndSaysSo) {
   ExpectToBeSentBack(kPicture);
 }
 
+TEST_F(PictureDownloads, WithoutTheManifestAPictureLeadsBackToTheMenuAndSaysSo) {
+  server.Stop();
+  LaunchToMenu();
+  EXPECT_EQ(TakeLogged("Main manifest failed to load"), 1);
+  TakeLogged("Load error: ");
+  AppLoader::LoadLevel("Dorla", kPicture, true);
+  ASSERT_TRUE(RunUntil([] { return !SceneLoader::IsLoadingLevel(); }, kPatienceSeconds));
+  AwaitScene(Scenes::MainMenu);
+  EXPECT_TRUE(WarningPanel::IsShown());
+  EXPECT_EQ(TakeLogged(fmt::format("The picture dorla{} could not be loaded: the main manifest", kPicture)),
+            1);
+}
+
 TEST_F(PictureDownloads, ACachedBundleThatIsNotThePictureIsFetchedAgain) {
   const std::pair<const char*, std::string> spoilt[] = {
       {"the bundle of another picture", BundleOf(kPicture + 1)},

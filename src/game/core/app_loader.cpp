@@ -42,8 +42,8 @@ std::shared_ptr<ManagedBundle> WantForNextScene(const std::string& bundle_name) 
 }
 
 /// The picture's bundle has not come: the player goes back to `fail_scene`, if there is one, and is told.
-void GiveUpPicture(const std::string& name, const std::string& fail_scene) {
-  Log::Error("The picture {} could not be loaded", name);
+void GiveUpPicture(const std::string& name, const std::string& fail_scene, std::string_view why = {}) {
+  Log::Error("The picture {} could not be loaded{}", name, why);
   if (!fail_scene.empty() && SceneLoader::IsLoadingLevel()) SceneLoader::SetTargetScene(fail_scene);
   WarningPanel::ShowNoConnection(false, true)
       .SetTitle(LocalizationManager::GetString("no_internet_title", "No connection"))
@@ -66,7 +66,12 @@ bool RequestPicture(const std::string& fail_scene) {
   state.m_Asset = nullptr;
   const std::string name = ToLower(state.m_SceneName) + std::to_string(state.m_PuzzleId);
   state.m_CurrentBundle = AssetBundleLoader::GetBundle(name);
-  if (!state.m_CurrentBundle) return false;
+  if (!state.m_CurrentBundle) {
+    // Without the list of the server's bundles no picture can be found there, though it may well be there.
+    if (AssetBundles::MainManifest::IsEnabledManifestLogic() && !AssetBundles::MainManifest::instance())
+      GiveUpPicture(name, fail_scene, ": the main manifest could not be had");
+    return false;
+  }
 
   // What comes for a picture that is no longer wanted is let go.
   const Action<Ref<const Template>> deliver = {
