@@ -290,6 +290,38 @@ TEST_F(Platform, KeepsWhatCanStillBeReadOfDamagedPreferences) {
   }
 }
 
+TEST_F(Platform, LeavesADamagedStoreInPlaceUntilWhatWasReadFromItIsSaved) {
+  const std::string path = folder() + "/preferences.db";
+  Launch();
+  Preferences::SetString("1Dorla", "painted");
+  Launch();  // the quit leaves no journal behind
+  std::string damaged = Files::Read(path).value();
+  damaged.replace(16, 12, 12, '\xff');
+  Files::Write(path, damaged);
+  Files::Write(path + ".fresh/in the way", "");  // the fresh store cannot be made, as on a full disk
+
+  Launch();
+  EXPECT_EQ(Preferences::GetString("1Dorla"), "painted");
+  EXPECT_EQ(TakeLogged("The damaged file stays where it is"), 1);
+  Preferences::SetInt("new", 1);
+  Step();
+  Launch();
+  EXPECT_EQ(Preferences::GetString("1Dorla"), "painted");
+  EXPECT_EQ(TakeLogged("The damaged file stays where it is"), 1);
+  EXPECT_EQ(Files::Read(path), damaged);
+  EXPECT_FALSE(Files::Exists(path + ".damaged"));
+
+  Files::Remove(path + ".fresh");
+  Preferences::SetInt("new", 2);
+  Step();
+  EXPECT_EQ(TakeLogged("saved at last"), 1);
+  Launch();
+  EXPECT_EQ(Preferences::GetString("1Dorla"), "painted");
+  EXPECT_EQ(Preferences::GetInt("new"), 2);
+  EXPECT_EQ(Files::Read(path + ".damaged"), damaged);
+  EXPECT_EQ(TakeLogged("damaged"), 0);
+}
+
 TEST_F(Platform, PlaysOnWhileTheDiskFailsAndCatchesUpAfterwards) {
   Files::Write(folder() + "/preferences.db/in the way", "");
   Launch();

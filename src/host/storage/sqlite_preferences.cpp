@@ -345,6 +345,7 @@ PreferencesPort::Values SqlitePreferences::ReadAll() {
 }
 
 bool SqlitePreferences::Commit(const Changes& changes) {
+  if (rescued_) return CommitBesideDamaged(changes);
   try {
     Database& database = Opened();
     database.Run("BEGIN IMMEDIATE");
@@ -356,6 +357,25 @@ bool SqlitePreferences::Commit(const Changes& changes) {
     if (!std::exchange(failing_, true)) Log::Error("The preferences cannot be written: {}", error.what());
   }
   return !failing_;
+}
+
+bool SqlitePreferences::CommitBesideDamaged(const Changes& changes) {
+  for (const auto& [key, value] : changes) {
+    if (value) {
+      (*rescued_)[key] = *value;
+    } else {
+      rescued_->erase(key);
+    }
+  }
+  const Replacement replaced = ReplaceDamaged();
+  if (!replaced.aside) {
+    if (!std::exchange(failing_, true)) Log::Error("The preferences cannot be written: {}", replaced.failure);
+    return false;
+  }
+  Log::Info("The damaged preferences are kept as {}, and what could be read from them is saved at last",
+            *replaced.aside);
+  failing_ = false;
+  return true;
 }
 
 void SqlitePreferences::Sync() {
@@ -372,39 +392,82 @@ SqlitePreferences::Database& SqlitePreferences::Opened() {
 }
 
 PreferencesPort::Values SqlitePreferences::StartAfresh() {
-  const std::optional<std::string> aside = MoveAside();
-  if (!aside) return {};
   Remains remains;
   try {
-    if (auto copy = Database::InMemory(*aside)) remains = copy->ReadWhatRemains();
+    if (auto copy = Database::InMemory(path_)) remains = copy->ReadWhatRemains();
   } catch (const SqliteError&) {
     // not even the list of its tables can be read
   }
-  Log::Error(
-      "The preferences were damaged. They are kept as {}, and the game starts afresh with what could "
-      "still be read from them: entries kept {}, found but lost {}",
-      *aside, remains.values.size(), remains.lost);
-  Changes kept;
-  for (const auto& [key, value] : remains.values) kept.emplace(key, value);
-  Commit(kept);
-  return remains.values;
+  const std::string counts =
+      fmt::format("entries kept {}, found but lost {}", remains.values.size(), remains.lost);
+  rescued_ = remains.values;
+  const Replacement replaced = ReplaceDamaged();
+  if (replaced.aside) {
+    Log::Error(
+        "The preferences were damaged. They are kept as {}, and the game starts afresh with what could "
+        "still be read from them: {}",
+        *replaced.aside, counts);
+  } else {
+    Log::Error(
+        "The preferences were damaged, and what could still be read from them cannot be saved ({}): {}. "
+        "The damaged file stays where it is, to be read again at the next start",
+        replaced.failure, counts);
+    failing_ = true;  // the first failed write need not say it again
+  }
+  return std::move(remains.values);
 }
 
-std::optional<std::string> SqlitePreferences::MoveAside() {
+SqlitePreferences::Replacement SqlitePreferences::ReplaceDamaged() {
+  const std::string fresh = path_ + ".fresh";
+  const auto remove_fresh = [&fresh] {
+    for (const char* ending : {"", "-wal", "-shm"}) {
+      std::error_code ignored;  // they may not exist
+      std::filesystem::remove(fresh + ending, ignored);
+    }
+  };
+  remove_fresh();  // what an earlier try left
+  try {
+    Database database(fresh);
+    database.Run("BEGIN IMMEDIATE");
+    for (const auto& [key, value] : *rescued_) database.Write(key, value);
+    database.Run("COMMIT");
+  } catch (const SqliteError& error) {
+    remove_fresh();
+    return {.failure = error.what()};
+  }
+  Replacement replaced = MoveAside();
+  if (!replaced.aside) {
+    remove_fresh();
+    return replaced;
+  }
+  std::error_code failure;
+  std::filesystem::rename(fresh, path_, failure);
+  if (failure) {
+    // Back in its place, the damaged file is read again at the next start.
+    std::error_code ignored;
+    std::filesystem::rename(*replaced.aside, path_, ignored);
+    remove_fresh();
+    return {.failure = failure.message()};
+  }
+  for (const char* ending : {"-wal", "-shm"}) {
+    std::error_code ignored;  // they may not exist
+    std::filesystem::rename(fresh + ending, path_ + ending, ignored);
+  }
+  rescued_.reset();
+  return replaced;
+}
+
+SqlitePreferences::Replacement SqlitePreferences::MoveAside() {
   std::string aside = path_ + ".damaged";
   for (int n = 2; Files::Exists(aside); ++n) aside = fmt::format("{}.damaged{}", path_, n);
   std::error_code failure;
   std::filesystem::rename(path_, aside, failure);
-  if (failure) {
-    Log::Error("The preferences were damaged, and cannot be moved aside ({}); the game starts afresh",
-               failure.message());
-    return std::nullopt;
-  }
+  if (failure) return {.failure = "it cannot be moved aside: " + failure.message()};
   for (const char* ending : {"-wal", "-shm"}) {
     std::error_code ignored;  // they may not exist
     std::filesystem::rename(path_ + ending, aside + ending, ignored);
   }
-  return aside;
+  return {.aside = aside};
 }
 
 }  // namespace host
