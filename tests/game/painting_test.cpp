@@ -457,6 +457,10 @@ TEST_F(Painting, AThumbnailIsSizedByItsHeaderAndDecodedWhenItIsDrawn) {
 }
 
 TEST_F(Painting, AFinishedPictureReplaysAndCountsOnce) {
+  LaunchToMenu();
+  JsonPartData foreign;
+  foreign.names.assign(40, {.partName = "no part of this picture"});
+  foreign.Save(JsonPartData::Key(kSmallPicture, "Dorla"));
   OpenPicture(kSmallPicture);
   AppLoader::SetPuzzleGrade(kSmallPicture, 2);
   const auto completions = Count(Tintaro::OnComplete());
@@ -476,12 +480,17 @@ TEST_F(Painting, AFinishedPictureReplaysAndCountsOnce) {
   EXPECT_GT(painted_parts(), 0);
 
   // Pressed during the replay, the button starts it again from a white picture. It gives each painted part
-  // a step, and one more for the end; a step is 2 s shared among the colours.
+  // a step, and one more for the end; a step is 2 s shared among the colours. A name that the picture lacks
+  // has none.
   Tintaro::VideoAgain();
   Step();
   EXPECT_EQ(painted_parts(), 0);
   const float step = 2.0f / puzzle().defParts.size();
-  const float steps = Record(kSmallPicture)->names.size() + 1;
+  const std::vector<SaveInfo> names = Record(kSmallPicture)->names;
+  const float steps =
+      std::ranges::count_if(names,
+                            [](const SaveInfo& part) { return part.partName != "no part of this picture"; }) +
+      1;
   RunFor(steps * step - 0.05f);
   EXPECT_EQ(*replays, 0);
   ASSERT_TRUE(RunUntil([&] { return *firsts == 1; }, steps * Simulator::kFrameSeconds + 0.1f));

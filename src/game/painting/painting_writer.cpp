@@ -211,9 +211,11 @@ Routine PaintingWriter::Replay() {
 
   ShowAllParts(/*white=*/true);
   for (std::size_t step = 0; step < m_Steps.names.size(); ++step) {
-    co_yield WaitSeconds(m_TimeBetweenFramesInVideo);
+    // A name that the picture lacks takes no time.
     const auto part = m_AllPartsByName.find(m_Steps.names[step].partName);
-    if (part != m_AllPartsByName.end()) part->second->PaintPart(false);
+    if (part == m_AllPartsByName.end()) continue;
+    co_yield WaitSeconds(m_TimeBetweenFramesInVideo);
+    part->second->PaintPart(false);
   }
   co_yield WaitSeconds(m_TimeBetweenFramesInVideo);
   ShowAllParts(/*white=*/false);
