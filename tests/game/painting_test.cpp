@@ -350,6 +350,8 @@ TEST_F(Painting, ADamagedRecordCostsOnlyWhatIsDamaged) {
       {"names that stand loose in the list",
        std::string(saved).insert(saved.find("\"names\":[") + 9, loose_names), 3},
       {"colours that are no list", changed("\"color\":[", "\"color\":7,\"was\":["), 3},
+      {"a changed letter in the list's name", changed("\"names\":[", "\"namez\":["), 3},
+      {"the list opened as an object", changed("\"names\":[", "\"names\":{"), 3},
       {"cut short in the last part", saved.substr(0, saved.rfind("\"color\"")), 2},
       {"no list of parts", R"({"names": 3})", 0, true},
       {"cut short in the thumbnail", saved.substr(0, thumbnail + 100), 0, true},

@@ -1,5 +1,7 @@
 #include "game/painting/json_part_data.h"
 
+#include <algorithm>
+
 #include "game/picture/color_json.h"
 #include "platform/core/encoding.h"
 #include "platform/ports/preferences.h"
@@ -112,22 +114,26 @@ std::vector<SaveInfo> SalvageNames(std::string_view text, std::size_t list) {
   return infos;
 }
 
-/// What a text that is not JSON as a whole still holds. Nothing if it has no list of parts.
+/// What a text that is no record as a whole still holds: each entry is found by its `partName`, wherever it
+/// stands. Nothing if it has neither a list of parts nor an entry.
 std::optional<Reading> Salvage(std::string_view text) {
   const std::size_t list = FindMember(text, "names");
-  if (list == text.npos || text[list] != '[') return std::nullopt;
+  const std::size_t entries = list == text.npos ? 0 : list;
+  const std::size_t first = FindMember(text, "partName", entries);
+  if ((list == text.npos || text[list] != '[') && first == text.npos) return std::nullopt;
   Reading reading{.damaged = true};
-  const std::string_view head = text.substr(0, list);
+  const std::string_view head = text.substr(0, std::min(list, first));
   const std::size_t complete = FindMember(head, "isComplete");
   reading.record.isComplete = complete != head.npos && head.substr(complete).starts_with("true");
   // The thumbnail is the likeliest place of the damage, and the next save makes it again.
-  reading.record.names = SalvageNames(text, list);
+  reading.record.names = SalvageNames(text, entries);
   return reading;
 }
 
 std::optional<Reading> Read(std::string_view text) {
   const std::optional<Json> json = ParseJson(text);
-  return json ? ReadWhole(*json) : Salvage(text);
+  std::optional<Reading> reading = json ? ReadWhole(*json) : std::nullopt;
+  return reading ? reading : Salvage(text);
 }
 
 /// Moves the text out of the way of the next save, under the first free key.
