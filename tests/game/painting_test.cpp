@@ -432,6 +432,12 @@ TEST_F(Painting, AskingAfterARecordReadsNoPaintedPartYetAgreesWithOpeningIt) {
   OpenPicture(kSmallPicture);
   EXPECT_EQ(TakeLogged("is damaged"), 1);
   EXPECT_EQ(SavedParts().size(), 2u);
+
+  // However often the gallery asks after a damaged record, the log tells of it once in a run.
+  Preferences::SetString(key, cases[4].text);
+  LaunchToMenu();
+  for (int visit = 0; visit < 3; ++visit) JsonPartData::Peek(key);
+  EXPECT_EQ(TakeLogged("is damaged"), 1);
 }
 
 // A gallery shows many thumbnails: each is sized by its header, and its pixels are read only when it is

@@ -1,9 +1,13 @@
 #include "game/painting/json_part_data.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
 
 #include "game/picture/color_json.h"
 #include "platform/core/encoding.h"
+#include "platform/core/static.h"
 #include "platform/ports/preferences.h"
 
 namespace Tintaro {
@@ -136,6 +140,18 @@ std::optional<Reading> Read(std::string_view text) {
   return reading ? reading : Salvage(text);
 }
 
+/// The text of each damaged record that the log has told of in this run, by its key, as a hash: a gallery
+/// asks after its records at every visit.
+struct ToldDamage {
+  std::map<std::string, std::size_t, std::less<>> texts;
+};
+
+bool IsNewDamage(const std::string& key, std::string_view text) {
+  const std::size_t hash = std::hash<std::string_view>()(text);
+  const auto [told, added] = Static<ToldDamage>::Get().texts.try_emplace(key, hash);
+  return added || std::exchange(told->second, hash) != hash;
+}
+
 /// Moves the text out of the way of the next save, under the first free key.
 void SetAside(const std::string& key, std::string text, std::string_view reason) {
   std::string aside = key + std::string(kUnreadSuffix);
@@ -186,7 +202,7 @@ std::optional<JsonPartData> JsonPartData::Load(const std::string& key) {
     SetAside(key, std::move(text), "it has no list of painted parts");
     return std::nullopt;
   }
-  if (reading->damaged) {
+  if (reading->damaged && IsNewDamage(key, text)) {
     Log::Warning("The picture record \"{}\" is damaged: the {} painted parts that could be read are kept",
                  key, reading->record.names.size());
   }
