@@ -230,6 +230,7 @@ Kept CountKept(const std::map<std::string, std::string>& saved) {
 
 TEST_F(Platform, KeepsWhatCanStillBeReadOfDamagedPreferences) {
   constexpr std::size_t kPageBytes = 4096;
+  constexpr std::size_t kHeaderBytes = 100;
   // The rows of at most 24 entries of this store begin on one page (the short ones of the first launch share
   // one), and those of at most 3 paintings.
   constexpr int kMostOnAPage = 24;
@@ -264,6 +265,11 @@ TEST_F(Platform, KeepsWhatCanStillBeReadOfDamagedPreferences) {
     cases.push_back({fmt::format("page {} damaged", page + 1), damaged(page * kPageBytes), kMostOnAPage,
                      kMostPaintingsOnAPage});
   }
+  // The list of tables on the first page leads to all of them: where it is lost, nothing else is.
+  const std::size_t table_row = intact.find("tablepreferencespreferences");
+  ASSERT_LT(table_row, kPageBytes);
+  cases.push_back({"the list of tables damaged", damaged(kHeaderBytes)});
+  cases.push_back({"the table's row in that list damaged", damaged(table_row - 6)});  // from its header on
   for (const auto& [name, bytes, most_lost, most_paintings_lost, all_found] : cases) {
     SCOPED_TRACE(name);
     Files::Write(path, bytes);
@@ -288,6 +294,12 @@ TEST_F(Platform, KeepsWhatCanStillBeReadOfDamagedPreferences) {
     EXPECT_EQ(again.changed, kept.changed);
     EXPECT_EQ(TakeLogged("damaged"), 0);
   }
+
+  // Shorter than a page, it has nothing in which entries could be looked for, and counts none as lost.
+  Files::Write(path, intact.substr(0, kPageBytes - 1));
+  Launch();
+  EXPECT_EQ(CountKept(saved).all, 0);
+  EXPECT_EQ(TakeLogged("not one entry could be looked for in them"), 1);
 }
 
 TEST_F(Platform, LeavesADamagedStoreInPlaceUntilWhatWasReadFromItIsSaved) {

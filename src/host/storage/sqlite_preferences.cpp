@@ -118,10 +118,10 @@ std::optional<Image> Mend(std::string bytes, std::size_t default_page_bytes) {
   }
   for (const auto& [at, value] : {std::pair{18, 1}, {19, 1}, {20, 0}, {21, 64}, {22, 32}, {23, 32}})
     bytes[at] = static_cast<char>(value);
-  bytes.resize(bytes.size() / page_bytes * page_bytes);
   const auto pages = static_cast<std::uint32_t>(bytes.size() / page_bytes);
-  for (std::size_t n = 0; n < 4; ++n) bytes[28 + n] = static_cast<char>(pages >> (24 - 8 * n));
   if (pages == 0) return std::nullopt;
+  bytes.resize(pages * page_bytes);
+  for (std::size_t n = 0; n < 4; ++n) bytes[28 + n] = static_cast<char>(pages >> (24 - 8 * n));
   return Image{std::move(bytes), page_bytes};
 }
 
@@ -140,6 +140,10 @@ std::set<std::size_t> FreePages(const Image& image) {
 
 }  // namespace
 
+/// Every store is made with this table, first of all, so its rows begin on the file's second page.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)";
+
 /// An open connection. Closing it rolls back a transaction that was cut short.
 class SqlitePreferences::Database {
  public:
@@ -148,7 +152,7 @@ class SqlitePreferences::Database {
     sqlite3_busy_timeout(connection_.get(), kBusyTimeoutMs);
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");  // a commit survives a kill; only a checkpoint waits for the disk
-    Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+    Run(kCreateTable);
   }
 
   /// Reads the file as it stands, needing neither a journal nor a lock: for a disk that is full or
@@ -170,16 +174,39 @@ class SqlitePreferences::Database {
       Statement page_size = database->Prepare("PRAGMA page_size");
       if (page_size.Step()) default_page_bytes = page_size.Integer(0);
     }
-    std::optional<Image>& image = database->image_;
-    image = Mend(Files::Read(path).value_or(""), default_page_bytes);
-    if (!image) return nullptr;
-    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image->bytes.size()));
-    if (!copy) throw SqliteError(SQLITE_NOMEM, "no memory for a copy of the preferences");
-    std::copy(image->bytes.begin(), image->bytes.end(), copy);
-    const int result = sqlite3_deserialize(database->connection_.get(), "main", copy, image->bytes.size(),
-                                           image->bytes.size(), SQLITE_DESERIALIZE_FREEONCLOSE);
-    if (result != SQLITE_OK) throw SqliteError(database->connection_.get());
+    database->image_ = Mend(Files::Read(path).value_or(""), default_page_bytes);
+    if (!database->image_) return nullptr;
+    database->Deserialize();
+    if (!database->HoldsItsSchema()) database->TakeFreshSchema();
     return database;
+  }
+
+  /// Whether the list of tables can be read, and leads to the table and its index.
+  bool HoldsItsSchema() {
+    try {
+      Statement schema = Prepare(
+          "SELECT count(*) FROM sqlite_schema "
+          "WHERE name IN ('preferences', 'sqlite_autoindex_preferences_1') AND rootpage > 1");
+      return schema.Step() && schema.Integer(0) == 2;
+    } catch (const SqliteError&) {
+      return false;
+    }
+  }
+
+  /// Puts in place of the copy's list of tables the one that every store of ours begins with: the table made
+  /// on the first page after it and its index on the next, where the rows of a damaged list still lead.
+  void TakeFreshSchema() {
+    Image& image = *image_;
+    Database fresh;
+    fresh.Open(":memory:", SQLITE_OPEN_READWRITE);
+    fresh.Run(fmt::format("PRAGMA page_size = {}", image.page_bytes).c_str());
+    fresh.Run(kCreateTable);
+    sqlite3_int64 size = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> bytes(
+        sqlite3_serialize(fresh.connection_.get(), "main", &size, 0), &sqlite3_free);
+    if (!bytes || static_cast<std::size_t>(size) < image.page_bytes) return;
+    std::copy(bytes.get() + kHeaderBytes, bytes.get() + image.page_bytes, image.bytes.begin() + kHeaderBytes);
+    Deserialize();
   }
 
   /// Throws, as damage, if a page of the file is out of shape. Reading every value alone would miss a
@@ -246,6 +273,17 @@ class SqlitePreferences::Database {
   };
 
   Database() = default;
+
+  /// Lets the connection read the copy's bytes as they now stand.
+  void Deserialize() {
+    const std::string& bytes = image_->bytes;
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!copy) throw SqliteError(SQLITE_NOMEM, "no memory for a copy of the preferences");
+    std::copy(bytes.begin(), bytes.end(), copy);
+    const int result = sqlite3_deserialize(connection_.get(), "main", copy, bytes.size(), bytes.size(),
+                                           SQLITE_DESERIALIZE_FREEONCLOSE);
+    if (result != SQLITE_OK) throw SqliteError(connection_.get());
+  }
 
   /// Points the table at each of its leaf pages in turn, as if that were all of it, and takes from it the
   /// `missing` rows: those that a walk found under the same key and row id, so that a page left over from
@@ -393,13 +431,18 @@ SqlitePreferences::Database& SqlitePreferences::Opened() {
 
 PreferencesPort::Values SqlitePreferences::StartAfresh() {
   Remains remains;
+  bool read = false;  // whether its entries could be looked for at all
   try {
-    if (auto copy = Database::InMemory(path_)) remains = copy->ReadWhatRemains();
+    if (auto copy = Database::InMemory(path_)) {
+      remains = copy->ReadWhatRemains();
+      read = true;
+    }
   } catch (const SqliteError&) {
     // not even the list of its tables can be read
   }
   const std::string counts =
-      fmt::format("entries kept {}, found but lost {}", remains.values.size(), remains.lost);
+      read ? fmt::format("entries kept {}, found but lost {}", remains.values.size(), remains.lost)
+           : std::string("not one entry could be looked for in them");
   rescued_ = remains.values;
   const Replacement replaced = ReplaceDamaged();
   if (replaced.aside) {
