@@ -50,16 +50,33 @@ void* RowFromBottom(const SDL_Surface& surface, int y) {
   return static_cast<char*>(surface.pixels) + (surface.h - 1 - y) * surface.pitch;
 }
 
+/// Whether each row converts on its own: a surface with a palette or a transparent colour needs a blit.
+bool ConvertsByRow(const SDL_Surface& surface) {
+  return !SDL_ISPIXELFORMAT_INDEXED(surface.format->format) &&
+         SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)) == SDL_FALSE;
+}
+
 std::optional<Bitmap> ToBitmap(SDL_Surface* surface) {
-  // Most PNGs come in the bitmap's order already, and a large one takes a while to copy.
+  // Most PNGs come in the bitmap's order already, and a large one takes a while to copy. Others, such as
+  // JPEGs, are converted row by row into the bitmap, rather than into a whole copy first.
   const bool converts = surface && surface->format->format != SDL_PIXELFORMAT_RGBA32;
-  const Surface converted(converts ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                          SDL_FreeSurface);
-  const SDL_Surface* rgba = converts ? converted.get() : surface;
+  const bool by_row = converts && ConvertsByRow(*surface);
+  const Surface converted(
+      converts && !by_row ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+      SDL_FreeSurface);
+  const SDL_Surface* rgba = converts && !by_row ? converted.get() : surface;
   if (!rgba || rgba->w < 1 || rgba->h < 1) return std::nullopt;
   Bitmap bitmap({rgba->w, rgba->h});
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&bitmap.at(0, y), RowFromBottom(*rgba, y), rgba->w * sizeof(Pixel));
+  for (int y = 0; y < rgba->h; ++y) {
+    Pixel* row = &bitmap.at(0, y);
+    if (!by_row) {
+      std::memcpy(row, RowFromBottom(*rgba, y), rgba->w * sizeof(Pixel));
+    } else if (SDL_ConvertPixels(rgba->w, 1, rgba->format->format, RowFromBottom(*rgba, y), rgba->pitch,
+                                 SDL_PIXELFORMAT_RGBA32, row,
+                                 rgba->w * static_cast<int>(sizeof(Pixel))) != 0) {
+      return std::nullopt;
+    }
+  }
   return bitmap;
 }
 
