@@ -164,12 +164,14 @@ bool DrawList::CanJoinLastBatch(const Texture* texture, std::uint8_t features, f
 
 void DrawList::AppendQuad(const glm::mat4& matrix, const Rect& rect, const Rect& uv, Vertex vertex) {
   const std::uint32_t base = vertices_.size();
-  for (const std::uint32_t corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(base + corner);
+  indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+  vertices_.resize(base + 4);
+  Vertex* corner = &vertices_[base];
   for (const bool top : {false, true}) {
     for (const bool right : {false, true}) {
       vertex.position = Apply(matrix, {right ? rect.max.x : rect.min.x, top ? rect.max.y : rect.min.y});
       vertex.uv = {right ? uv.max.x : uv.min.x, top ? uv.max.y : uv.min.y};
-      vertices_.push_back(vertex);
+      *corner++ = vertex;
     }
   }
 }
