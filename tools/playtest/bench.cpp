@@ -386,10 +386,11 @@ std::vector<double> SaveTimes(const std::vector<std::vector<Frame>>& taps, const
   return saves;
 }
 
-/// The time of each save after the `taps` that paint the parts after the first `painted` of `parts`, and
-/// after the picture is finished, of the saves that its completion makes. Only the thumbnail is rasterised,
-/// as the picture opens: the saves read back that.
-std::vector<double> SaveSeconds(Phone& phone, const std::vector<SaveInfo>& parts, int painted, int taps) {
+/// The time of each save after the `taps` that paint the parts after the first `painted` of `parts`. Where
+/// they finish the picture, the time of the save that its completion makes follows, in `completion`. Only the
+/// thumbnail is rasterised, as the picture opens: the saves read back that.
+std::vector<double> SaveSeconds(Phone& phone, const std::vector<SaveInfo>& parts, int painted, int taps,
+                                std::vector<double>* completion = nullptr) {
   if (painted > 0) {
     SavePainting(kLargeId, parts, painted);
   } else {
@@ -403,7 +404,11 @@ std::vector<double> SaveSeconds(Phone& phone, const std::vector<SaveInfo>& parts
   const bool finishes = painted + taps == std::ssize(parts);
   // A finished picture saves once more as its replay starts, after a pause of half a second.
   constexpr float kCompletionSeconds = 0.75f;
-  std::vector<double> saves = SaveTimes(TapFrames(phone, taps, finishes ? kCompletionSeconds : 0), plain);
+  std::vector<double> saves = SaveTimes(TapFrames(phone, taps), plain);
+  if (finishes && completion) {
+    const int frames = static_cast<int>(kCompletionSeconds / Phone::kFrameSeconds);
+    Append(*completion, SaveTimes({PlainFrames(phone, frames)}, plain));
+  }
   phone.SetDrawing(host::Rasterise::Nothing);
   if (finishes) {
     GoHome(phone);
@@ -459,8 +464,10 @@ GalleryOpening OpenGallery(Phone& phone, int pictures, const std::string& record
 /// seconds since it was started, from just before it was.
 Json Probe(const std::string& self, const std::string& what, const Setup& setup) {
   const std::string folder = setup.data_folder + "/" + what;
-  const std::string command = fmt::format("'{}' --data '{}' --screen {}x{} bench --probe {}", self, folder,
-                                          setup.screen.x, setup.screen.y, what);
+  // As on a new install, the driver has no shaders of an earlier run kept on the disk.
+  const std::string command =
+      fmt::format("MESA_SHADER_CACHE_DISABLE=true '{}' --data '{}' --screen {}x{} bench --probe {}", self,
+                  folder, setup.screen.x, setup.screen.y, what);
   fs::remove_all(folder);
   fs::create_directories(folder);
   const double started = MonotonicSeconds();
@@ -635,12 +642,14 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
   // The saves after the first parts, and after the very last, which finishes the picture.
   const double first_save = Median(SaveSeconds(phone, parts, 0, kTaps));
   std::vector<double> last_saves;
+  std::vector<double> completion_saves;
   for (int run = 0; run < kLastParts; ++run)
-    Append(last_saves, SaveSeconds(phone, parts, kLargeParts - 1, 1));
+    Append(last_saves, SaveSeconds(phone, parts, kLargeParts - 1, 1, &completion_saves));
   const double last_save = Median(last_saves);
   figures["save_last_vs_first"] = last_save / first_save;
   figures["save_first_ms"] = first_save * 1000;
   figures["save_last_ms"] = last_save * 1000;
+  figures["save_completion_ms"] = Median(completion_saves) * 1000;
 
   mark("saves");
   // Galleries whose pictures have all been finished, each as the large grid with the thumbnail of the taps.
