@@ -109,6 +109,8 @@ struct Frame {
   double seconds = 0;
   double rasterising = 0;
   double after_drawing = 0;
+  /// Whether an advert opened, showed or was closed in it.
+  bool advert = false;
 
   double outside_the_rasteriser() const { return seconds - rasterising; }
 };
@@ -127,6 +129,12 @@ std::vector<double> Whole(const std::vector<Frame>& frames) {
   std::vector<double> seconds;
   for (const Frame& frame : frames) seconds.push_back(frame.seconds);
   return seconds;
+}
+
+/// The frames in which no advert had a part: what the game itself costs.
+std::vector<Frame> WithoutAdverts(std::vector<Frame> frames) {
+  std::erase_if(frames, [](const Frame& frame) { return frame.advert; });
+  return frames;
 }
 
 std::vector<Frame> PlainFrames(Phone& phone, int count) {
@@ -157,8 +165,10 @@ std::vector<Frame> FramesUntil(Phone& phone, std::string_view what, const std::f
   for (float waited = 0; !done(); waited += Phone::kFrameSeconds) {
     if (waited > kLongestWaitSeconds) throw Failure(fmt::format("Waited in vain for {}", what));
     const Ref<Node> close = Phone::Look(kCloseAdvert);
-    Append(frames,
-           close && Phone::CanTap(*close) ? TimedTap(phone, Phone::CentreOf(*close)) : PlainFrames(phone, 1));
+    std::vector<Frame> more =
+        close && Phone::CanTap(*close) ? TimedTap(phone, Phone::CentreOf(*close)) : PlainFrames(phone, 1);
+    for (Frame& frame : more) frame.advert = close || Phone::Look(kCloseAdvert);
+    Append(frames, more);
   }
   Append(frames, PlainFrames(phone, static_cast<int>(more_seconds / Phone::kFrameSeconds)));
   phone.CheckLog();
@@ -567,6 +577,9 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
   std::map<int, double> logic;
   std::map<int, double> leave;
   std::vector<SaveInfo> parts;
+  // The first picture that a process leaves costs more, once, whatever its size: it is left untimed.
+  Open(phone, kSmallId);
+  Leave(phone);
   for (const auto& [id, count] :
        {std::pair(kSmallId, kSmallParts), std::pair(kLargeId, kLargeParts), std::pair(kHugeId, kHugeParts)}) {
     Open(phone, id);
@@ -577,7 +590,7 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
     phone.Step();
     logic[count] = Median(Pan(phone).outside_the_rasteriser);
     phone.SetDrawing(host::Rasterise::Recording);
-    leave[count] = Longest(Whole(Leave(phone)));
+    leave[count] = Longest(Whole(WithoutAdverts(Leave(phone))));
     phone.SetDrawing(host::Rasterise::Nothing);
   }
   figures["logic_1000_vs_100"] = logic[kLargeParts] / logic[kSmallParts];
