@@ -8,8 +8,8 @@ namespace playtest {
 
 /// A fresh copy of the shipped data at `to`.
 std::filesystem::path CopyShipped(const std::filesystem::path& to);
-/// Puts a grid of `parts` rectangles, each a part, in place of the bundle of the shipped picture `id`. The
-/// manifest must be rewritten afterwards.
+/// Puts a grid of `parts` cells, each a part, whose edges bend and wave like drawn ones, in place of the
+/// bundle of the shipped picture `id`. The manifest must be rewritten afterwards.
 void PutGrid(const std::filesystem::path& shipped, int id, int parts);
 /// Names the hash of every bundle.
 void RewriteManifest(const std::filesystem::path& shipped);
