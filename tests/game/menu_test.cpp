@@ -182,7 +182,9 @@ TEST_F(Menu, PutsStartedPicturesFirstAndFinishedOnesLastWithTheirStars) {
     EXPECT_EQ(&grid.child(k + 1), &loader()->m_PuzzleButtons[k]->node()) << k;
   }
 
+  // A tile far from the view has its stars and lock made only once it comes near, as its state is by then.
   for (const Ref<PuzzleButton>& tile : loader()->m_PuzzleButtons) {
+    tile->Dress();
     EXPECT_EQ(ShownCount(tile->rewardBackGrounds), tile->grade()) << tile->idPuzzleOnScene;
     EXPECT_EQ(ShownCount(tile->rewardIcons), tile->idPuzzleOnScene == finished ? tile->grade() : 0)
         << tile->idPuzzleOnScene;
@@ -230,11 +232,14 @@ TEST_F(Menu, ShowsTheThumbnailsOfTheTilesInViewAndOfTheOthersAsTheyAreScrolledTo
     EXPECT_TRUE(!in_view(tile) || shows_thumbnail(tile)) << tile->idPuzzleOnScene;
   }
   EXPECT_FALSE(shows_thumbnail(last));
+  EXPECT_FALSE(last->dressed());
+  for (const Ref<PuzzleButton>& tile : tiles) EXPECT_TRUE(!in_view(tile) || tile->dressed());
   EXPECT_FALSE(PuzzleButtonsManager::instance()->busy()) << "though every tile near the view shows its own";
 
   scroll->SetVerticalNormalizedPosition(0);
   Step();
   EXPECT_TRUE(PuzzleButtonsManager::instance()->busy()) << "with thumbnails ahead still to show";
+  EXPECT_TRUE(last->dressed());
   RunFor(0.5f);
   EXPECT_TRUE(shows_thumbnail(last));
   EXPECT_FALSE(PuzzleButtonsManager::instance()->busy());

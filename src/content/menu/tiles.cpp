@@ -80,11 +80,15 @@ PuzzleButton& GalleryTile(Part parent, const Tintaro::CatalogueEntry& picture) {
   const auto& blanks = Tintaro::AppLoader::globalSettings().spritesDatabase;
   if (blanks && picture.id < std::ssize(blanks->sprites))
     tile.imageButton->sprite = blanks->sprites[picture.id];
-  tile.closeButtonImage = Picture(*tile.imageButton, "Lock", "icons/lock", kViolet).node();
-
-  Node& footer = Footer(card);
-  AddStars(footer, tile);
-  AddCategoryBadge(footer, picture.category);
+  // Most of a long gallery is never seen: what lies over the picture and below it is made once the tile
+  // comes near the view.
+  tile.dress = [category = picture.category](PuzzleButton& tile) {
+    if (tile.IsLock())
+      tile.closeButtonImage = Picture(*tile.imageButton, "Lock", "icons/lock", kViolet).node();
+    Node& footer = Footer(*tile.node().Get<Image>());
+    AddStars(footer, tile);
+    AddCategoryBadge(footer, category);
+  };
   // Last, so that it sees the card as a press has scaled it.
   card.node().Add<Bounded>();
   return tile;

@@ -47,10 +47,22 @@ std::string PuzzleButton::puzzle_name() const { return PictureName(PaintingScene
 void PuzzleButton::Init() {
   m_Grade = CalculateGrade(filter);
   AppLoader::SetPuzzleGrade(idPuzzleOnScene, m_Grade);
-  ShowFirst(rewardBackGrounds, m_Grade);
   ColouringMainMenu::InitButton(puzzle_name(), *this);
   // Most of a long gallery is never seen, and a thumbnail costs more than the rest of the tile.
   if (!ShowRecord(/*with_thumbnail=*/false)) LoadDefaultSprite();
+  ShowStars();
+}
+
+void PuzzleButton::Dress() {
+  if (!dress) return;
+  std::exchange(dress, nullptr)(*this);
+  ShowStars();
+}
+
+void PuzzleButton::ShowStars() {
+  if (isChellangeButton) return;
+  ShowFirst(rewardBackGrounds, m_Grade);
+  if (isInComplete) ShowFirst(rewardIcons, m_Grade);
 }
 
 void PuzzleButton::InitChallangeButton() {
@@ -74,7 +86,6 @@ bool PuzzleButton::ShowRecord(bool with_thumbnail) {
   thumbnail_due_ = !with_thumbnail;
   if (with_thumbnail) ShowThumbnail(*record);
   isInComplete = record->isComplete;
-  if (isInComplete && !isChellangeButton) ShowFirst(rewardIcons, m_Grade);
   return true;
 }
 

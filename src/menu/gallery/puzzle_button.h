@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class PuzzleButton final : public Component {
   PictureSummary deParserBase;
   /// Such a tile has no grade, no grade lock and no stars.
   bool isChellangeButton = false;
+  /// If set, makes the lock and the stars of a gallery tile once it comes near the view.
+  std::function<void(PuzzleButton&)> dress;
   FilterImage filter = FilterImage::Other;
   /// Also true for a finished picture.
   bool isInProgress = false;
@@ -43,6 +46,9 @@ class PuzzleButton final : public Component {
   /// Does nothing without a sound record.
   void LoadFromJson();
   void LoadDefaultSprite();
+  /// Makes what `dress` makes, shown as the tile's state is; once.
+  void Dress();
+  bool dressed() const { return !dress; }
   /// A gallery tile leaves its thumbnail to be shown once it comes near the view.
   bool thumbnail_due() const { return thumbnail_due_; }
   void ShowThumbnail();
@@ -72,6 +78,8 @@ class PuzzleButton final : public Component {
   Action<int> OpenHandler();
   /// Returns false if there is no record.
   bool ShowRecord(bool with_thumbnail);
+  /// The places for the grade's stars, and the stars themselves once the picture is finished.
+  void ShowStars();
   void ShowThumbnail(const JsonPartData& record);
 
   int m_Grade = 0;

@@ -1,6 +1,7 @@
 #include "menu/gallery/puzzle_buttons_manager.h"
 
 #include "menu/gallery/colouring_main_menu.h"
+#include "platform/ui/layout.h"
 
 namespace Tintaro {
 namespace {
@@ -42,7 +43,8 @@ void PuzzleButtonsManager::OnInactive() {
 void PuzzleButtonsManager::OnFirstFrame() {
   first_frame_passed_ = true;
   ScrollToTop();
-  LookForThumbnails(2);  // the menu sorts the tiles in its first frame
+  places_stale_ = true;  // the menu sorts the tiles in its first frame
+  LookForThumbnails(1);
 }
 
 void PuzzleButtonsManager::OnLateFrame() {
@@ -53,22 +55,33 @@ void PuzzleButtonsManager::OnLateFrame() {
 
 void PuzzleButtonsManager::ShowThumbnailsNearView() {
   if (!_scrollRect) {
-    for (const auto& tile : m_PuzzleButtons) tile->ShowThumbnail();
+    for (const auto& tile : m_PuzzleButtons) {
+      tile->Dress();
+      tile->ShowThumbnail();
+    }
     return;
   }
+  // Where the tiles have been sorted or filtered in this frame, they are placed before they are looked at,
+  // so that none comes into the view undressed.
+  if (std::exchange(places_stale_, false)) Layout::Update();
   const Ref<RectTransform> viewport = _scrollRect->viewport;
   const Rect view = (viewport ? *viewport : _scrollRect->node().rect()).world_rect();
   const Rect reach = Grown(view, view.height() * kReachInViews);
   int ahead = kThumbnailsAheadPerFrame;
   for (const auto& tile : m_PuzzleButtons) {
-    if (!tile->thumbnail_due() || !tile->node().active_in_hierarchy()) continue;
+    if ((tile->dressed() && !tile->thumbnail_due()) || !tile->node().active_in_hierarchy()) continue;
     const Rect place = tile->node().rect().world_rect();
-    if (view.Overlaps(place)) {
+    const bool in_view = view.Overlaps(place);
+    if (!in_view && !reach.Overlaps(place)) continue;
+    tile->Dress();
+    if (!tile->thumbnail_due()) continue;
+    if (in_view) {
       tile->ShowThumbnail();
-    } else if (reach.Overlaps(place)) {
-      if (ahead == 0) return LookForThumbnails(1);  // the rest in the next frames
+    } else if (ahead > 0) {
       --ahead;
       tile->ShowThumbnail();
+    } else {
+      LookForThumbnails(1);  // the rest in the next frames
     }
   }
 }
@@ -93,7 +106,8 @@ void PuzzleButtonsManager::FilterClick(FilterImage filter) {
 template <class Test>
 void PuzzleButtonsManager::ShowOnly(Test passes) {
   for (const auto& tile : m_PuzzleButtons) tile->node().SetActive(passes(*tile));
-  LookForThumbnails(2);
+  places_stale_ = true;
+  LookForThumbnails(1);
 }
 
 void PuzzleButtonsManager::All() {

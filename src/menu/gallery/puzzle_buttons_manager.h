@@ -45,12 +45,14 @@ class PuzzleButtonsManager final : public Component {
   template <class Test>
   void ShowOnly(Test passes);
   void ScrollToTop();
-  /// Those of the tiles in view, and a few of those beyond its edges; without a scroll view, all.
+  /// Dresses the tiles in view and near it, and shows the thumbnails of those in view and of a few of those
+  /// beyond its edges; without a scroll view, all.
   void ShowThumbnailsNearView();
 
-  /// Whenever the tiles may have moved. Their places are read before the frame's layout, so where the tiles
-  /// are sorted or filtered, the places that follow are only known in the next frame.
+  /// Whenever the tiles may have moved.
   int thumbnail_passes_ = 0;
+  /// Whether the tiles have been sorted or filtered since the last layout, which places them.
+  bool places_stale_ = false;
   bool first_frame_passed_ = false;
 };
 
