@@ -1,5 +1,6 @@
 #include "platform/graphics/glyph_atlas.h"
 
+#include <array>
 #include <bit>
 
 namespace platform {
@@ -17,8 +18,8 @@ class EdgeFinder {
   explicit EdgeFinder(const GlyphImage& image) : image_(image) {
     for (int y = -1; y < image.size.y; ++y) {
       for (int x = -1; x < image.size.x; ++x) {
+        const float here = Coverage({x, y});
         for (const Size step : {Size(1, 0), Size(0, 1)}) {
-          const float here = Coverage({x, y});
           const float there = Coverage(Size(x, y) + step);
           if ((here < 0.5f) != (there < 0.5f))
             edge_.push_back(Vec2(x, y) + Vec2(step) * (0.5f - here) / (there - here));
@@ -30,17 +31,24 @@ class EdgeFinder {
   /// For every `kOversampling`th pixel from `first` on, its distance up to `kReach`; positive inside.
   std::vector<float> Distances(Size first, Size counts) const {
     std::vector<float> distances(counts.x * counts.y, kReach * kReach);
+    // The squares of the distances across, from one point of the edge to the columns that it reaches; each
+    // row adds the square of its own distance up.
+    std::array<float, 2 * GlyphAtlas::kSpread + 2> across_squared;
     for (const Vec2 point : edge_) {
       const Size nearest = (Size(point) - first) / kOversampling;
       const Size from = glm::max(nearest - GlyphAtlas::kSpread, 0);
       const Size to = glm::min(nearest + GlyphAtlas::kSpread + 2, counts);
+      const int columns = to.x - from.x;
+      if (columns <= 0) continue;
+      for (int x = 0; x < columns; ++x) {
+        const float across = first.x + (from.x + x) * kOversampling - point.x;
+        across_squared[x] = across * across;
+      }
       for (int y = from.y; y < to.y; ++y) {
-        for (int x = from.x; x < to.x; ++x) {
-          const float across = first.x + x * kOversampling - point.x;
-          const float up = first.y + y * kOversampling - point.y;
-          float& squared = distances[y * counts.x + x];
-          squared = std::min(squared, across * across + up * up);
-        }
+        const float up = first.y + y * kOversampling - point.y;
+        const float up_squared = up * up;
+        float* const row = &distances[y * counts.x + from.x];
+        for (int x = 0; x < columns; ++x) row[x] = std::min(row[x], across_squared[x] + up_squared);
       }
     }
     for (int i = 0; float& distance : distances) {
