@@ -109,8 +109,6 @@ struct Frame {
   double seconds = 0;
   double rasterising = 0;
   double after_drawing = 0;
-  /// Whether an advert opened, showed or was closed in it.
-  bool advert = false;
 
   double outside_the_rasteriser() const { return seconds - rasterising; }
 };
@@ -129,12 +127,6 @@ std::vector<double> Whole(const std::vector<Frame>& frames) {
   std::vector<double> seconds;
   for (const Frame& frame : frames) seconds.push_back(frame.seconds);
   return seconds;
-}
-
-/// The frames in which no advert had a part: what the game itself costs.
-std::vector<Frame> WithoutAdverts(std::vector<Frame> frames) {
-  std::erase_if(frames, [](const Frame& frame) { return frame.advert; });
-  return frames;
 }
 
 std::vector<Frame> PlainFrames(Phone& phone, int count) {
@@ -165,10 +157,8 @@ std::vector<Frame> FramesUntil(Phone& phone, std::string_view what, const std::f
   for (float waited = 0; !done(); waited += Phone::kFrameSeconds) {
     if (waited > kLongestWaitSeconds) throw Failure(fmt::format("Waited in vain for {}", what));
     const Ref<Node> close = Phone::Look(kCloseAdvert);
-    std::vector<Frame> more =
-        close && Phone::CanTap(*close) ? TimedTap(phone, Phone::CentreOf(*close)) : PlainFrames(phone, 1);
-    for (Frame& frame : more) frame.advert = close || Phone::Look(kCloseAdvert);
-    Append(frames, more);
+    Append(frames,
+           close && Phone::CanTap(*close) ? TimedTap(phone, Phone::CentreOf(*close)) : PlainFrames(phone, 1));
   }
   Append(frames, PlainFrames(phone, static_cast<int>(more_seconds / Phone::kFrameSeconds)));
   phone.CheckLog();
@@ -577,9 +567,12 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
   std::map<int, double> logic;
   std::map<int, double> leave;
   std::vector<SaveInfo> parts;
-  // The first picture that a process leaves costs more, once, whatever its size: it is left untimed.
+  // The first picture that a process leaves costs more, once, whatever its size: it is left untimed, but
+  // recorded as the timed ones are, so that what recording needs the first time is made then too.
   Open(phone, kSmallId);
+  phone.SetDrawing(host::Rasterise::Recording);
   Leave(phone);
+  phone.SetDrawing(host::Rasterise::Nothing);
   for (const auto& [id, count] :
        {std::pair(kSmallId, kSmallParts), std::pair(kLargeId, kLargeParts), std::pair(kHugeId, kHugeParts)}) {
     Open(phone, id);
@@ -590,7 +583,7 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
     phone.Step();
     logic[count] = Median(Pan(phone).outside_the_rasteriser);
     phone.SetDrawing(host::Rasterise::Recording);
-    leave[count] = Longest(Whole(WithoutAdverts(Leave(phone))));
+    leave[count] = Longest(Whole(Leave(phone)));
     phone.SetDrawing(host::Rasterise::Nothing);
   }
   figures["logic_1000_vs_100"] = logic[kLargeParts] / logic[kSmallParts];
