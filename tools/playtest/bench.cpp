@@ -59,6 +59,7 @@ constexpr float kTapZoom = 7.2f;
 constexpr int kDrags = 6;
 constexpr int kMovesPerDrag = 4;
 constexpr int kTaps = 5;
+constexpr int kPlainFramesByTap = 3;
 /// The last part of a picture is painted this many times, each on a picture opened afresh.
 constexpr int kLastParts = 3;
 constexpr int kPaintedBeforeTaps = 500;
@@ -597,9 +598,10 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
   // The whole frame against bare drawing of what it drew, at the most samples and at one, with half the
   // picture painted.
   SavePainting(kLargeId, parts, kPaintedBeforeTaps);
+  // Drawn as it opens, as a picture always is in play, so that the thumbnail of the opening is read back.
+  phone.SetDrawing(host::Rasterise::EveryFrame);
   Open(phone, kLargeId);
   ZoomIn(phone, kPanZoom);
-  phone.SetDrawing(host::Rasterise::EveryFrame);
   phone.Step();
   BareDrawing bare(Screen::size());
   const int quality = Quality::level();
@@ -625,9 +627,14 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
   ZoomInAndChoose(phone, kTapZoom / kPanZoom);
   phone.SetDrawing(host::Rasterise::EveryFrame);
   phone.Wait(0.25f);
-  const std::vector<Frame> plain = PlainFrames(phone, kIdleFrames);
+  // Plain frames before each tap and after the last, so that a machine whose load drifts moves both alike.
+  std::vector<Frame> plain = PlainFrames(phone, kPlainFramesByTap);
   figures["draw_calls"] = phone.draw_statistics().draw_calls;
-  const std::vector<std::vector<Frame>> taps = TapFrames(phone);
+  std::vector<std::vector<Frame>> taps;
+  for (int tap = 0; tap < kTaps; ++tap) {
+    Append(taps, TapFrames(phone, 1));
+    Append(plain, PlainFrames(phone, kPlainFramesByTap));
+  }
   figures["tap_frame_vs_frame"] = Median(WorstFrames(taps)) / Median(Whole(plain));
   figures["tap_frame_ms"] = Median(WorstFrames(taps)) * 1000;
   figures["save_half_ms"] = Median(SaveTimes(taps, plain)) * 1000;
