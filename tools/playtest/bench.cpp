@@ -65,6 +65,8 @@ constexpr int kLastParts = 3;
 constexpr int kPaintedBeforeTaps = 500;
 constexpr int kIdleFrames = 15;
 constexpr int kFirstFrameRuns = 3;
+/// Each gallery is opened this many times, in turn with the other.
+constexpr int kGalleryRuns = 3;
 constexpr float kLongestWaitSeconds = 15;
 /// The memory probe draws every frame, but fewer of them than a phone would, to keep its run short.
 constexpr float kMemoryFrameSeconds = 1.0f / 10;
@@ -668,24 +670,38 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
   // Galleries whose pictures have all been finished, each as the large grid with the thumbnail of the taps.
   SavePainting(kLargeId, parts, kLargeParts, thumbnail);
   const std::string finished = Preferences::GetString(RecordKey(kLargeId));
-  std::map<int, GalleryOpening> galleries;
+  std::map<int, fs::path> catalogues;
   for (const int count : {kLargeGallery, kSmallGallery}) {
-    const fs::path copy = CopyShipped(work / fmt::format("gallery{}", count));
-    PutGallery(copy, count);
-    phone.facts().shipped_folder = copy.string();
-    for (int id = 0; id < kLargeGallery; ++id) Preferences::DeleteKey(RecordKey(id));
-    phone.Launch();
-    phone.AwaitScene(Scenes::MainMenu);
-    galleries[count] = OpenGallery(phone, count, finished);
-    mark(fmt::format("a gallery of {}", count));
+    catalogues[count] = CopyShipped(work / fmt::format("gallery{}", count));
+    PutGallery(catalogues[count], count);
   }
-  const GalleryOpening& large = galleries[kLargeGallery];
-  figures["gallery_500_vs_50"] = large.seconds / galleries[kSmallGallery].seconds;
-  figures["gallery_worst_frame_vs_plain"] = large.worst_frame / large.plain_frame;
-  figures["gallery_50_ms"] = galleries[kSmallGallery].seconds * 1000;
-  figures["gallery_500_ms"] = large.seconds * 1000;
-  figures["gallery_500_worst_frame_ms"] = large.worst_frame * 1000;
-  figures["gallery_500_plain_frame_ms"] = large.plain_frame * 1000;
+  // Each size in turn with the other, so that a machine whose load drifts moves both alike.
+  std::map<int, std::vector<GalleryOpening>> galleries;
+  for (int run = 0; run < kGalleryRuns; ++run) {
+    for (const int count : {kLargeGallery, kSmallGallery}) {
+      phone.facts().shipped_folder = catalogues[count].string();
+      for (int id = 0; id < kLargeGallery; ++id) Preferences::DeleteKey(RecordKey(id));
+      phone.Launch();
+      phone.AwaitScene(Scenes::MainMenu);
+      galleries[count].push_back(OpenGallery(phone, count, finished));
+      mark(fmt::format("a gallery of {}", count));
+    }
+  }
+  const auto median = [&galleries](int count, double GalleryOpening::*figure) {
+    std::vector<double> values;
+    for (const GalleryOpening& opening : galleries[count]) values.push_back(opening.*figure);
+    return Median(values);
+  };
+  const double large = median(kLargeGallery, &GalleryOpening::seconds);
+  const double small = median(kSmallGallery, &GalleryOpening::seconds);
+  const double worst = median(kLargeGallery, &GalleryOpening::worst_frame);
+  const double plain_gallery = median(kLargeGallery, &GalleryOpening::plain_frame);
+  figures["gallery_500_vs_50"] = large / small;
+  figures["gallery_worst_frame_vs_plain"] = worst / plain_gallery;
+  figures["gallery_50_ms"] = small * 1000;
+  figures["gallery_500_ms"] = large * 1000;
+  figures["gallery_500_worst_frame_ms"] = worst * 1000;
+  figures["gallery_500_plain_frame_ms"] = plain_gallery * 1000;
   phone.Quit();
   phone.facts().shipped_folder = host::ShippedFolder();
 
