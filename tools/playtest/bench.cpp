@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <optional>
 
 #include "framework/ui/service_fade.h"
 #include "game/core/hub.h"
@@ -462,30 +463,64 @@ GalleryOpening OpenGallery(Phone& phone, int pictures, const std::string& record
           .plain_frame = plain};
 }
 
-/// Runs this program again, on a new install, to measure what is measured from a process's start, and
-/// returns the figures that it prints. A probe that prints when its first frame was drawn is given the
-/// seconds since it was started, from just before it was.
-Json Probe(const std::string& self, const std::string& what, const Setup& setup) {
+/// The figures on the line of `output` that begins with "probe ", as a probe prints them.
+std::optional<Json> ProbeFigures(std::FILE* output) {
+  std::optional<Json> figures;
+  char line[4096];
+  while (std::fgets(line, sizeof line, output)) {
+    if (std::string_view(line).starts_with("probe ")) figures = Json::parse(line + 6);
+  }
+  return figures;
+}
+
+/// As on a new install, the driver has no shaders of an earlier run kept on the disk.
+std::string Fresh(const std::string& command) { return "MESA_SHADER_CACHE_DISABLE=true " + command; }
+
+/// Runs `command` in a process of its own to measure what is measured from a process's start, and returns
+/// the figures that it prints. A probe that prints when its first frame was drawn is given the seconds since
+/// it was started, from just before it was.
+Json Probe(const std::string& command) {
+  const double started = MonotonicSeconds();
+  std::FILE* pipe = popen(Fresh(command).c_str(), "r");
+  if (!pipe) throw Failure("Cannot run " + command);
+  std::optional<Json> figures = ProbeFigures(pipe);
+  if (pclose(pipe) != 0 || !figures) throw Failure("The probe " + command + " failed");
+  if (figures->contains("first_frame_at"))
+    (*figures)["since_start"] = (*figures)["first_frame_at"].get<double>() - started;
+  return *figures;
+}
+
+/// This program again, as the game on a new install, with the probe `what`.
+std::string GameProbe(const std::string& self, const std::string& what, const Setup& setup) {
   const std::string folder = setup.data_folder + "/" + what;
-  // As on a new install, the driver has no shaders of an earlier run kept on the disk.
-  const std::string command =
-      fmt::format("MESA_SHADER_CACHE_DISABLE=true '{}' --data '{}' --screen {}x{} bench --probe {}", self,
-                  folder, setup.screen.x, setup.screen.y, what);
   fs::remove_all(folder);
   fs::create_directories(folder);
-  const double started = MonotonicSeconds();
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) throw Failure("Cannot run " + command);
-  std::string figures;
-  char line[4096];
-  while (std::fgets(line, sizeof line, pipe)) {
-    if (std::string_view(line).starts_with("probe ")) figures = line + 6;
-  }
-  if (pclose(pipe) != 0 || figures.empty()) throw Failure("The probe " + what + " failed");
-  Json parsed = Json::parse(figures);
-  if (parsed.contains("first_frame_at"))
-    parsed["since_start"] = parsed["first_frame_at"].get<double>() - started;
-  return parsed;
+  return fmt::format("'{}' --data '{}' --screen {}x{} bench --probe {}", self, folder, setup.screen.x,
+                     setup.screen.y, what);
+}
+
+/// The bare window, a program of its own beside this one, at the game's size.
+std::string BareWindow(const std::string& self, const Setup& setup) {
+  return fmt::format("'{}' {}x{}", (fs::path(self).parent_path() / "bare_window").string(), setup.screen.x,
+                     setup.screen.y);
+}
+
+/// The peak resident sizes of the game's memory probe and of the bare window, which is cleared each frame of
+/// the game's probe's length for as long as that runs, beside it.
+std::pair<double, double> PeakMemories(const std::string& self, const Setup& setup) {
+  const std::string printed = setup.data_folder + "/bare-memory";
+  const std::string bare_command =
+      fmt::format("{} {} > '{}'", BareWindow(self, setup), kMemoryFrameSeconds, printed);
+  // It clears until its input closes.
+  std::FILE* bare = popen(Fresh(bare_command).c_str(), "w");
+  if (!bare) throw Failure("Cannot run " + bare_command);
+  const double game = Probe(GameProbe(self, "game-memory", setup))["peak_mb"];
+  const int ended = pclose(bare);
+  std::FILE* output = std::fopen(printed.c_str(), "r");
+  const std::optional<Json> figures = output ? ProbeFigures(output) : std::nullopt;
+  if (output) std::fclose(output);
+  if (ended != 0 || !figures) throw Failure("The probe " + bare_command + " failed");
+  return {game, (*figures)["peak_mb"].get<double>()};
 }
 
 void PrintProbe(const Json& figures) { fmt::print("probe {}\n", figures.dump()); }
@@ -511,14 +546,6 @@ Json OpenHeaviest(Phone& phone) {
 }  // namespace
 
 void RunProbe(Phone& phone, const std::string& what) {
-  if (what.starts_with("bare")) {
-    BareDrawing bare(phone.window().pixels);
-    DrawList cleared;
-    cleared.BeginPass(
-        {.pixels = phone.window().pixels, .view = {{}, Vec2(phone.window().pixels)}, .clear = kWhite});
-    bare.Draw(cleared);
-    return PrintProbe({{"first_frame_at", MonotonicSeconds()}, {"peak_mb", PeakMegabytes()}});
-  }
   if (what == "game-first") {
     phone.SetDrawing(host::Rasterise::EveryFrame);
     phone.Launch();
@@ -707,21 +734,20 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
 
   mark("galleries");
   const Setup probes{.data_folder = work.string(), .screen = setup.screen};
-  const Json opening = Probe(self, "game-open", probes);
+  const Json opening = Probe(GameProbe(self, "game-open", probes));
   for (const auto& [key, value] : opening.items()) figures[key] = value;
   // In turn, as the frames are.
   std::vector<double> game_first;
   std::vector<double> bare_first;
   for (int run = 0; run < kFirstFrameRuns; ++run) {
-    game_first.push_back(Probe(self, "game-first", probes)["since_start"]);
-    bare_first.push_back(Probe(self, "bare-first", probes)["since_start"]);
+    game_first.push_back(Probe(GameProbe(self, "game-first", probes))["since_start"]);
+    bare_first.push_back(Probe(BareWindow(self, probes))["since_start"]);
   }
   figures["first_frame_vs_bare"] = Median(game_first) / Median(bare_first);
   figures["first_frame_ms"] = Median(game_first) * 1000;
   figures["bare_first_frame_ms"] = Median(bare_first) * 1000;
   mark("first frames");
-  const double game_memory = Probe(self, "game-memory", probes)["peak_mb"];
-  const double bare_memory = Probe(self, "bare-memory", probes)["peak_mb"];
+  const auto [game_memory, bare_memory] = PeakMemories(self, probes);
   figures["memory_over_bare_mb"] = game_memory - bare_memory;
   figures["bare_memory_mb"] = bare_memory;
   figures["seconds"] = Seconds(Clock::now() - started);
