@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -32,8 +33,12 @@ class EdgeFinder {
   std::vector<float> Distances(Size first, Size counts) const {
     std::vector<float> distances(counts.x * counts.y, kReach * kReach);
     // The squares of the distances across, from one point of the edge to the columns that it reaches; each
-    // row adds the square of its own distance up.
-    std::array<float, 2 * GlyphAtlas::kSpread + 2> across_squared;
+    // row adds the square of its own distance up. Where the field has room, a row of a round number of
+    // columns is filled, which goes faster; the two beyond the reach are as far as can be, and keep theirs.
+    constexpr int kReachedColumns = 2 * GlyphAtlas::kSpread + 2;
+    constexpr int kRoundColumns = kReachedColumns + 2;
+    std::array<float, kRoundColumns> across_squared;
+    across_squared.fill(std::numeric_limits<float>::infinity());
     for (const Vec2 point : edge_) {
       const Size nearest = (Size(point) - first) / kOversampling;
       const Size from = glm::max(nearest - GlyphAtlas::kSpread, 0);
@@ -44,11 +49,16 @@ class EdgeFinder {
         const float across = first.x + (from.x + x) * kOversampling - point.x;
         across_squared[x] = across * across;
       }
+      const bool round = columns == kReachedColumns && from.x + kRoundColumns <= counts.x;
       for (int y = from.y; y < to.y; ++y) {
         const float up = first.y + y * kOversampling - point.y;
         const float up_squared = up * up;
         float* const row = &distances[y * counts.x + from.x];
-        for (int x = 0; x < columns; ++x) row[x] = std::min(row[x], across_squared[x] + up_squared);
+        if (round) {
+          for (int x = 0; x < kRoundColumns; ++x) row[x] = std::min(row[x], across_squared[x] + up_squared);
+        } else {
+          for (int x = 0; x < columns; ++x) row[x] = std::min(row[x], across_squared[x] + up_squared);
+        }
       }
     }
     for (int i = 0; float& distance : distances) {
