@@ -1,3 +1,7 @@
+#include "platform/graphics/drawing.h"
+
+#include <functional>
+
 #include "platform/core/time.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/particle_system.h"
@@ -179,6 +183,48 @@ TEST_F(Drawn, TextTakesItsColoursAndItsOutline) {
   label.outline_color = kGreen;
   label.outline_width = 0.05f;
   EXPECT_GT(Count(kGreen), 600);
+}
+
+// A shape and a label keep what they add to the list from frame to frame: after each change, what they add
+// is what a fresh pair in the same state would.
+TEST_F(Drawn, ShapesAndLabelsThatWereDrawnFollowEachChange) {
+  using Pair = std::pair<SpriteRenderer*, TextMesh*>;
+  const std::vector<std::function<void(Pair)>> changes = {
+      [](Pair) {},
+      [](Pair pair) { pair.first->color = kBlue; },
+      [](Pair pair) { pair.first->node().SetPosition(Vec2(1, 2)); },
+      [](Pair pair) { pair.first->sprite = Diamond(3); },
+      [](Pair pair) { pair.second->text = "<color=#00FF00>4</color>7"; },
+      [](Pair pair) { pair.second->color = kRed.WithAlpha(0.5f); },
+      [](Pair pair) { pair.second->outline_color = kBlue; },
+      [](Pair pair) { pair.second->outline_width = 0.1f; },
+      [](Pair pair) { pair.second->node().SetPosition(Vec2(-1, 3)); },
+      [](Pair pair) { pair.second->font_size = 3; },
+      [this](Pair) { camera_->orthographic_size = 6; },
+  };
+  const auto make = [&changes](std::size_t applied) {
+    Pair pair{&Show(Diamond(2), kRed), &Node::Create("Label").Add<TextMesh>()};
+    pair.second->text = "12";
+    pair.second->font_size = 5;
+    for (std::size_t change = 0; change < applied; ++change) changes[change](pair);
+    return pair;
+  };
+  const auto vertices = [] {
+    const std::span<const DrawList::Vertex> all = Drawing::Record().vertices();
+    return std::vector<std::byte>(reinterpret_cast<const std::byte*>(all.data()),
+                                  reinterpret_cast<const std::byte*>(all.data() + all.size()));
+  };
+  Pair kept = make(0);
+  for (std::size_t change = 0; change < changes.size(); ++change) {
+    Step();
+    changes[change](kept);
+    const std::vector<std::byte> drawn = vertices();
+    Destroy(kept.first->node());
+    Destroy(kept.second->node());
+    kept = make(change + 1);
+    Step();
+    EXPECT_EQ(drawn, vertices()) << "change " << change;
+  }
 }
 
 TEST_F(Drawn, DrawCallsDoNotGrowWithShapesAndUnseenOnesCostNothing) {

@@ -53,18 +53,43 @@ void DrawList::AddTriangles(const glm::mat4& matrix, std::span<const Point> poin
 
 void DrawList::AddMesh(const glm::mat4& matrix, const Mesh& mesh, Color color) {
   if (!Admit(TransformedBounds(matrix, mesh.bounds), color, nullptr, false, mesh.indices.size())) return;
-  const std::uint32_t base = vertices_.size();
-  for (const std::uint32_t index : mesh.indices) indices_.push_back(base + index);
-  Vertex vertex = Painted(color, nullptr);
-  for (const Vec2 position : mesh.vertices) {
-    vertex.position = Apply(matrix, position);
-    vertices_.push_back(vertex);
+  AppendIndices(mesh);
+  const std::size_t first = vertices_.size();
+  vertices_.resize(first + mesh.vertices.size(), Painted(color, nullptr));
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+    vertices_[first + i].position = Apply(matrix, mesh.vertices[i]);
+}
+
+void DrawList::AddMesh(const glm::mat4& matrix, const std::shared_ptr<const Mesh>& mesh, Color color,
+                       KeptMesh& kept) {
+  if (kept.mesh_ != mesh || kept.matrix_ != matrix) {
+    kept.mesh_ = mesh;
+    kept.matrix_ = matrix;
+    kept.world_ = TransformedBounds(matrix, mesh->bounds);
+    kept.vertices_.clear();
   }
+  if (!Admit(kept.world_, color, nullptr, false, mesh->indices.size())) return;
+  if (kept.vertices_.size() != mesh->vertices.size() || kept.color_ != color) {
+    kept.color_ = color;
+    kept.vertices_.assign(mesh->vertices.size(), Painted(color, nullptr));
+    for (std::size_t i = 0; i < mesh->vertices.size(); ++i)
+      kept.vertices_[i].position = Apply(matrix, mesh->vertices[i]);
+  }
+  AppendIndices(*mesh);
+  vertices_.insert(vertices_.end(), kept.vertices_.begin(), kept.vertices_.end());
 }
 
 void DrawList::AddSprite(const glm::mat4& matrix, const Sprite& sprite, Color color) {
   if (sprite.mesh) {
     AddMesh(matrix, *sprite.mesh, color);
+  } else {
+    AddQuad(matrix, sprite.bounds, color, sprite.texture.get(), sprite.uv);
+  }
+}
+
+void DrawList::AddSprite(const glm::mat4& matrix, const Sprite& sprite, Color color, KeptMesh& kept) {
+  if (sprite.mesh) {
+    AddMesh(matrix, sprite.mesh, color, kept);
   } else {
     AddQuad(matrix, sprite.bounds, color, sprite.texture.get(), sprite.uv);
   }
@@ -160,6 +185,13 @@ bool DrawList::CanJoinLastBatch(const Texture* texture, std::uint8_t features, f
   const bool slows_batch = joined != batch.features && batch_coverage_ > kLargeCoverage;
   const bool slows_newcomer = joined != features && coverage > kLargeCoverage;
   return !slows_batch && !slows_newcomer;
+}
+
+void DrawList::AppendIndices(const Mesh& mesh) {
+  const auto base = static_cast<std::uint32_t>(vertices_.size());
+  const std::size_t first = indices_.size();
+  indices_.insert(indices_.end(), mesh.indices.begin(), mesh.indices.end());
+  for (auto index = indices_.begin() + first; index != indices_.end(); ++index) *index += base;
 }
 
 void DrawList::AppendQuad(const glm::mat4& matrix, const Rect& rect, const Rect& uv, Vertex vertex) {

@@ -3,6 +3,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -67,6 +68,21 @@ class DrawList {
     std::size_t batch_count = 0;
   };
 
+  /// What `AddMesh` makes of a mesh, kept from frame to frame by what draws it. While the mesh, its matrix
+  /// and its colour stay as they were, as those of a picture's parts do while it is panned, adding it again
+  /// only copies its vertices.
+  class KeptMesh {
+   private:
+    friend class DrawList;
+
+    std::shared_ptr<const Mesh> mesh_;
+    glm::mat4 matrix_{};
+    Rect world_;
+    Color color_;
+    /// Made only once the mesh shows.
+    std::vector<Vertex> vertices_;
+  };
+
   /// Without a texture, a plain rectangle.
   void AddQuad(const glm::mat4& matrix, const Rect& rect, Color color, const Texture* texture = nullptr,
                const Rect& uv = {{0, 0}, {1, 1}});
@@ -74,8 +90,10 @@ class DrawList {
   void AddTriangles(const glm::mat4& matrix, std::span<const Point> points, Color color,
                     const Texture* texture = nullptr);
   void AddMesh(const glm::mat4& matrix, const Mesh& mesh, Color color);
+  void AddMesh(const glm::mat4& matrix, const std::shared_ptr<const Mesh>& mesh, Color color, KeptMesh& kept);
   /// At its own size, with its pivot at the origin.
   void AddSprite(const glm::mat4& matrix, const Sprite& sprite, Color color);
+  void AddSprite(const glm::mat4& matrix, const Sprite& sprite, Color color, KeptMesh& kept);
   /// Repeats a texture's sprite over `rect`, from the lower left corner.
   void AddTiles(const glm::mat4& matrix, const Rect& rect, const Sprite& sprite, Vec2 tile_size, Color color);
   /// For `TextLayout`.
@@ -107,6 +125,8 @@ class DrawList {
   bool Admit(const Rect& world, Color color, const Texture* texture, bool glyph, std::size_t index_count);
   bool CanJoinLastBatch(const Texture* texture, std::uint8_t features, float coverage) const;
   void AppendQuad(const glm::mat4& matrix, const Rect& rect, const Rect& uv, Vertex vertex);
+  /// The mesh's indices, for vertices that follow those in the list now.
+  void AppendIndices(const Mesh& mesh);
 
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;

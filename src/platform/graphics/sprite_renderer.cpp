@@ -18,7 +18,7 @@ void SpriteRenderer::Draw(DrawList& list) {
   if (tiled_size) {
     list.AddTiles(node().matrix(), LocalBounds(), *sprite, sprite->size(), color);
   } else {
-    list.AddSprite(node().matrix(), *sprite, color);
+    list.AddSprite(node().matrix(), *sprite, color, kept_);
   }
 }
 

@@ -18,6 +18,8 @@ class SpriteRenderer final : public Renderer {
  private:
   Rect LocalBounds() override;
   void Draw(DrawList& list) override;
+
+  DrawList::KeptMesh kept_;
 };
 
 /// While it is active, adds its sprite's shape to the area that masked sprites show inside of.
