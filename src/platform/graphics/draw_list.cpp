@@ -21,6 +21,18 @@ DrawList::Vertex Painted(Color color, const Texture* texture) {
           .edge = kFullCoverage};
 }
 
+/// The four corners of a quad, from the lower left to the upper right, row by row.
+void Corners(const glm::mat4& matrix, const Rect& rect, const Rect& uv, DrawList::Vertex vertex,
+             DrawList::Vertex* corner) {
+  for (const bool top : {false, true}) {
+    for (const bool right : {false, true}) {
+      vertex.position = Apply(matrix, {right ? rect.max.x : rect.min.x, top ? rect.max.y : rect.min.y});
+      vertex.uv = {right ? uv.max.x : uv.min.x, top ? uv.max.y : uv.min.y};
+      *corner++ = vertex;
+    }
+  }
+}
+
 }  // namespace
 
 Rect TransformedBounds(const glm::mat4& matrix, const Rect& rect) {
@@ -113,12 +125,21 @@ void DrawList::AddTiles(const glm::mat4& matrix, const Rect& rect, const Sprite&
   }
 }
 
-void DrawList::AddGlyph(const glm::mat4& matrix, const Rect& rect, const Rect& atlas_pixels, Vec2 edge,
-                        Color color) {
-  if (!Admit(TransformedBounds(matrix, rect), color, nullptr, true, 6)) return;
+DrawList::GlyphQuad DrawList::Glyph(const glm::mat4& matrix, const Rect& rect, const Rect& atlas_pixels,
+                                    Vec2 edge, Color color) {
+  GlyphQuad glyph{.bounds = TransformedBounds(matrix, rect), .color = color};
   Vertex vertex = Painted(color, nullptr);
   vertex.edge = edge;
-  AppendQuad(matrix, rect, atlas_pixels, vertex);
+  Corners(matrix, rect, atlas_pixels, vertex, glyph.corners.data());
+  return glyph;
+}
+
+void DrawList::AddGlyphs(std::span<const GlyphQuad> glyphs) {
+  for (const GlyphQuad& glyph : glyphs) {
+    if (!Admit(glyph.bounds, glyph.color, nullptr, true, 6)) continue;
+    AppendQuadIndices();
+    vertices_.insert(vertices_.end(), glyph.corners.begin(), glyph.corners.end());
+  }
 }
 
 void DrawList::SetClip(const std::optional<Rect>& clip) {
@@ -195,17 +216,14 @@ void DrawList::AppendIndices(const Mesh& mesh) {
 }
 
 void DrawList::AppendQuad(const glm::mat4& matrix, const Rect& rect, const Rect& uv, Vertex vertex) {
+  AppendQuadIndices();
+  vertices_.resize(vertices_.size() + 4);
+  Corners(matrix, rect, uv, vertex, &vertices_[vertices_.size() - 4]);
+}
+
+void DrawList::AppendQuadIndices() {
   const std::uint32_t base = vertices_.size();
   indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
-  vertices_.resize(base + 4);
-  Vertex* corner = &vertices_[base];
-  for (const bool top : {false, true}) {
-    for (const bool right : {false, true}) {
-      vertex.position = Apply(matrix, {right ? rect.max.x : rect.min.x, top ? rect.max.y : rect.min.y});
-      vertex.uv = {right ? uv.max.x : uv.min.x, top ? uv.max.y : uv.min.y};
-      *corner++ = vertex;
-    }
-  }
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -83,6 +84,15 @@ class DrawList {
     std::vector<Vertex> vertices_;
   };
 
+  /// A glyph's quad, made ahead by `Glyph`, so that a text that stands still can add the same quads again in
+  /// later frames.
+  struct GlyphQuad {
+    /// In the world.
+    Rect bounds;
+    Color color;
+    std::array<Vertex, 4> corners;
+  };
+
   /// Without a texture, a plain rectangle.
   void AddQuad(const glm::mat4& matrix, const Rect& rect, Color color, const Texture* texture = nullptr,
                const Rect& uv = {{0, 0}, {1, 1}});
@@ -97,7 +107,9 @@ class DrawList {
   /// Repeats a texture's sprite over `rect`, from the lower left corner.
   void AddTiles(const glm::mat4& matrix, const Rect& rect, const Sprite& sprite, Vec2 tile_size, Color color);
   /// For `TextLayout`.
-  void AddGlyph(const glm::mat4& matrix, const Rect& rect, const Rect& atlas_pixels, Vec2 edge, Color color);
+  static GlyphQuad Glyph(const glm::mat4& matrix, const Rect& rect, const Rect& atlas_pixels, Vec2 edge,
+                         Color color);
+  void AddGlyphs(std::span<const GlyphQuad> glyphs);
 
   /// Confines what follows to a rectangle of the world, in place of any other.
   void SetClip(const std::optional<Rect>& clip);
@@ -125,6 +137,8 @@ class DrawList {
   bool Admit(const Rect& world, Color color, const Texture* texture, bool glyph, std::size_t index_count);
   bool CanJoinLastBatch(const Texture* texture, std::uint8_t features, float coverage) const;
   void AppendQuad(const glm::mat4& matrix, const Rect& rect, const Rect& uv, Vertex vertex);
+  /// For a quad whose corners follow the vertices in the list now.
+  void AppendQuadIndices();
   /// The mesh's indices, for vertices that follow those in the list now.
   void AppendIndices(const Mesh& mesh);
 

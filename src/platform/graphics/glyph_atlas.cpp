@@ -117,6 +117,12 @@ void GlyphAtlas::EmptyIfFull() {
   pixels_.clear();
   cursor_ = {};
   shelf_height_ = 0;
+  era_ = NextEra();
+}
+
+std::uint64_t GlyphAtlas::NextEra() {
+  static std::uint64_t eras = 0;
+  return ++eras;
 }
 
 Size GlyphAtlas::size() const { return {kSide, static_cast<int>(pixels_.size()) / kSide}; }

@@ -36,6 +36,9 @@ class GlyphAtlas : public Object {
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   /// Changes whenever the pixels do.
   int version() const { return version_; }
+  /// Changes whenever an entry that `Find` gave may have moved: when the atlas is emptied, and from one atlas
+  /// to the next, so that what was made of entries can be kept until then.
+  std::uint64_t era() const { return era_; }
 
  private:
   std::optional<Size> Reserve(Size cell);
@@ -47,6 +50,9 @@ class GlyphAtlas : public Object {
   int shelf_height_ = 0;
   bool full_ = false;
   int version_ = 0;
+  std::uint64_t era_ = NextEra();
+
+  static std::uint64_t NextEra();
 };
 
 }  // namespace platform

@@ -85,6 +85,7 @@ bool TextLayout::SetText(std::string_view text, bool rich, FontId font) {
   font_ = font;
   frame_.reset();
   placed_.clear();
+  drawn_for_.reset();
   ReadMarkup();
   Shape();
   return true;
@@ -187,6 +188,7 @@ void TextLayout::Arrange(const TextFrame& frame) {
   if (frame_ == frame) return;
   frame_ = frame;
   placed_.clear();
+  drawn_for_.reset();
   const float em = frame.font_size;
   const float wrap_width = frame.wrap ? frame.box.width() : kNoWrap;
   const Vec2 size = Measure(em, wrap_width);
@@ -209,15 +211,26 @@ void TextLayout::Place(const Line& line, Vec2 pen) {
   }
 }
 
-void TextLayout::Draw(DrawList& list, const glm::mat4& matrix, const TextPaint& paint) const {
-  if (placed_.empty() || frame_->font_size <= 0 || !list.Shows(TransformedBounds(matrix, bounds_))) return;
-  if (paint.outline_width > 0 && paint.outline_color.a > 0)
-    DrawGlyphs(list, matrix, paint.outline_color, true, paint.outline_width / frame_->font_size);
-  DrawGlyphs(list, matrix, paint.color, paint.one_color, 0);
+void TextLayout::Draw(DrawList& list, const glm::mat4& matrix, const TextPaint& paint) {
+  if (placed_.empty() || frame_->font_size <= 0) return;
+  const Drawn now{matrix, paint, list.pixels_per_unit(), GlyphAtlas::Get().era()};
+  if (drawn_for_ != now) {
+    const Rect bounds = TransformedBounds(matrix, bounds_);
+    if (!list.Shows(bounds)) return;
+    drawn_for_ = now;
+    drawn_bounds_ = bounds;
+    quads_.clear();
+    if (paint.outline_width > 0 && paint.outline_color.a > 0)
+      MakeQuads(list, matrix, paint.outline_color, true, paint.outline_width / frame_->font_size);
+    MakeQuads(list, matrix, paint.color, paint.one_color, 0);
+  } else if (!list.Shows(drawn_bounds_)) {
+    return;
+  }
+  list.AddGlyphs(quads_);
 }
 
-void TextLayout::DrawGlyphs(DrawList& list, const glm::mat4& matrix, Color color, bool one_color,
-                            float grow) const {
+void TextLayout::MakeQuads(const DrawList& list, const glm::mat4& matrix, Color color, bool one_color,
+                           float grow) {
   constexpr float kSpread = GlyphAtlas::kSpread;
   // Lengths here are pixels of the distance fields.
   const float to_frame = frame_->font_size / GlyphAtlas::kPixelsPerEm;
@@ -234,11 +247,12 @@ void TextLayout::DrawGlyphs(DrawList& list, const glm::mat4& matrix, Color color
     const Vec2 edge(2 * kSpread * to_screen, std::min(0.5f + (growth - kSpread) * to_screen, 0.0f));
     const float trim = std::max(kSpread - growth - 1.5f / to_screen, 0.5f);
     const bool own_color = character.color && !one_color;
-    list.AddGlyph(matrix,
-                  {glyph.pen + (entry->from_pen.min + trim) * to_frame,
-                   glyph.pen + (entry->from_pen.max - trim) * to_frame},
-                  {entry->on_atlas.min + trim, entry->on_atlas.max - trim}, edge,
-                  own_color ? character.color->WithAlpha(character.color->a * color.a) : color);
+    quads_.push_back(
+        DrawList::Glyph(matrix,
+                        {glyph.pen + (entry->from_pen.min + trim) * to_frame,
+                         glyph.pen + (entry->from_pen.max - trim) * to_frame},
+                        {entry->on_atlas.min + trim, entry->on_atlas.max - trim}, edge,
+                        own_color ? character.color->WithAlpha(character.color->a * color.a) : color));
   }
 }
 

@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "platform/core/color.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/graphics/font.h"
 
 namespace platform {
-
-class DrawList;
 
 /// Where and how large a text is set.
 struct TextFrame {
@@ -34,6 +33,8 @@ struct TextPaint {
   float outline_width = 0;
   /// Ignores `<color>`, as a shadow must.
   bool one_color = false;
+
+  bool operator==(const TextPaint&) const = default;
 };
 
 /// A text, shaped once, that can be measured, arranged and drawn at any size. `SetText` and `Arrange` do
@@ -56,7 +57,9 @@ class TextLayout {
   void Arrange(const TextFrame& frame);
   /// Around the arranged lines, and what their glyphs and outline may add.
   Rect bounds() const { return bounds_; }
-  void Draw(DrawList& list, const glm::mat4& matrix, const TextPaint& paint) const;
+  /// The glyphs' quads are kept until the text, its arrangement, the matrix, the paint or the pass's scale
+  /// change, so that a text that stands still while the view moves only copies them into the list.
+  void Draw(DrawList& list, const glm::mat4& matrix, const TextPaint& paint);
 
  private:
   struct Character {
@@ -79,6 +82,15 @@ class TextLayout {
     std::uint32_t character;
     Vec2 pen;
   };
+  /// What the kept quads were made for.
+  struct Drawn {
+    glm::mat4 matrix;
+    TextPaint paint;
+    float pixels_per_unit = 0;
+    std::uint64_t atlas_era = 0;
+
+    bool operator==(const Drawn&) const = default;
+  };
 
   void ReadMarkup();
   void Shape();
@@ -86,7 +98,7 @@ class TextLayout {
   template <class Visit>
   void ForEachLine(float max_width, Visit visit) const;
   void Place(const Line& line, Vec2 pen);
-  void DrawGlyphs(DrawList& list, const glm::mat4& matrix, Color color, bool one_color, float grow) const;
+  void MakeQuads(const DrawList& list, const glm::mat4& matrix, Color color, bool one_color, float grow);
 
   std::string text_;
   bool rich_ = true;
@@ -97,6 +109,11 @@ class TextLayout {
   std::optional<TextFrame> frame_;
   std::vector<PlacedGlyph> placed_;
   Rect bounds_;
+
+  std::optional<Drawn> drawn_for_;
+  /// Around the text, in the world.
+  Rect drawn_bounds_;
+  std::vector<DrawList::GlyphQuad> quads_;
 };
 
 }  // namespace platform

@@ -210,10 +210,10 @@ void Run() {
 }
 
 void Draw(DrawList& list) {
-  const State& state = TheState();
+  State& state = TheState();
   const glm::mat4 identity(1);
   for (std::size_t i = 0; i < state.piece_count; ++i) {
-    const Piece& piece = state.pieces[i];
+    Piece& piece = state.pieces[i];
     list.SetClip(piece.clip);
     list.AddQuad(identity, piece.box, piece.face);
     if (piece.font_size > 0) piece.text.Draw(list, identity, {kWhite, kBlack, piece.font_size * kOutlineEms});
