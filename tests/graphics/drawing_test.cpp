@@ -125,6 +125,17 @@ TEST_F(Drawn, APatternShowsOnlyInsideActiveMasks) {
   EXPECT_EQ(Count(kBlue), 100 * 200);
 }
 
+TEST_F(Drawn, TheFramesAfterTheFirstDrawAsItDid) {
+  // From the second frame on, each frame also draws a kind of batch beforehand, into a target of its own.
+  SpriteRenderer& pattern = Show(Sprite::FromTexture(Texture::FromBitmap(Bitmap({3, 3}, kBlue))), kWhite);
+  pattern.tiled_size = Vec2(10, 20);
+  pattern.mask_interaction = MaskInteraction::VisibleInsideMask;
+  Node::Create("Mask").Add<SpriteMask>().sprite = Diamond(4);
+  Show(Diamond(2), kRed.WithAlpha(0.5f), {0, 0, -1});
+  const Bitmap first = Screenshot();
+  for (int frame = 1; frame <= 15; ++frame) ASSERT_EQ(Screenshot().pixels(), first.pixels()) << frame;
+}
+
 TEST_F(Drawn, ReadsBackWhatACameraDrewIntoATexture) {
   const auto texture = std::make_shared<RenderTexture>(Size(40, 40));
   Camera& capture = AddCamera();

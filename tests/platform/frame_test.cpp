@@ -112,7 +112,7 @@ TEST_F(Frames, AnIdleFrameAllocatesNothing) {
     box.rect().SetOffsets({0, i * 50.0f}, {100, i * 50.0f + 40});
     box.AddChild("Label").Add<Text>().text = "Пример 例";
   }
-  EXPECT_GT(AllocationsOver(10), 0) << "the caches fill once";
+  EXPECT_GT(AllocationsOver(15), 0) << "the caches fill once, and the renderer draws each kind of batch once";
   EXPECT_EQ(AllocationsOver(30), 0);
   EXPECT_GT(draw_statistics().triangles, 0) << "the frames were drawn";
 }

@@ -42,6 +42,11 @@ void BareDrawing::Draw(const DrawList& list) {
   glFinish();
 }
 
+void BareDrawing::WarmUp() {
+  SDL_GL_MakeCurrent(window_, context_);
+  renderer_->WarmUp();
+}
+
 Bitmap BareDrawing::ReadScreen() {
   SDL_GL_MakeCurrent(window_, context_);
   return renderer_->ReadScreen();

@@ -21,6 +21,8 @@ class BareDrawing {
 
   /// Returns once the pixels are there.
   void Draw(const platform::DrawList& list);
+  /// Draws at once what the renderer would draw beforehand in the frames to come.
+  void WarmUp();
   /// What the last list put on the screen.
   platform::Bitmap ReadScreen();
 

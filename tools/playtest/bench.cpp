@@ -309,9 +309,11 @@ struct AgainstBare {
 /// machine busy with other work slows both alike. Bare drawing is handed a fresh recording of the scene as
 /// each frame left it, which draws what that frame drew.
 AgainstBare PanAgainstBare(Phone& phone, BareDrawing& bare) {
-  // Whatever is made for the first frame at these samples, in either, is made before the timing.
+  // Whatever is made for the first frame at these samples, in either, is made before the timing, as is
+  // what bare drawing's renderer would draw beforehand in its first frames; the game's has drawn it by now.
   phone.Step();
   ExpectSamePixels(phone, bare);
+  bare.WarmUp();
   std::vector<double> bare_frames;
   Panning game = Pan(phone, [&] {
     const DrawList& drawn = Drawing::Record();

@@ -1,8 +1,11 @@
 #include "host/graphics/gl_renderer.h"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "host/graphics/gl_program.h"
 #include "host/graphics/gl_textures.h"
@@ -34,6 +37,53 @@ void Refill(GLenum buffer, std::span<const std::byte> bytes) {
   glBufferData(buffer, std::bit_ceil(bytes.size()), nullptr, GL_STREAM_DRAW);
   glBufferSubData(buffer, 0, bytes.size(), bytes.data());
 }
+
+/// Plain white, as a stand-in for one kind of texture.
+class BlankTexture final : public Texture {
+ public:
+  BlankTexture(Size size, bool mipmapped) : Texture(size, mipmapped) {}
+
+  Bitmap ReadPixels() const override { return Bitmap(size(), kWhite); }
+};
+
+/// A software driver makes code of its own for each combination of program, blending, stencil, target
+/// format, samples and kind of texture, at the first draw that needs it, which holds up that frame: the one
+/// that first shows a picture, say, or the banner over it. So each kind of batch that the game draws is drawn
+/// once beforehand, a frame at a time, into a target of a few pixels of the same format and samples.
+struct WarmUpList {
+  inline static const Size kPixels{6, 6};
+  inline static const Pass kPass{.pixels = kPixels, .view = {{0, 0}, {1, 1}}};
+  static constexpr std::uint32_t kQuadIndices = 6;
+
+  WarmUpList(int samples, bool window_has_alpha)
+      : screen(kPixels, samples, window_has_alpha), texture(kPixels, samples, true) {
+    constexpr std::uint8_t kImage = DrawList::kTextured | DrawList::kBlended;
+    constexpr std::uint8_t kImageAndText = kImage | DrawList::kGlyphs;
+    const auto onto_screen = [this](Batch batch) {
+      batch.index_count = kQuadIndices;
+      kinds.emplace_back(batch, &screen);
+    };
+    onto_screen({});
+    onto_screen({.features = DrawList::kBlended});
+    onto_screen({.is_mask = true});
+    onto_screen({.masking = MaskInteraction::VisibleInsideMask});
+    onto_screen({.features = DrawList::kGlyphs | DrawList::kBlended});
+    for (const Texture* kind : {&page, &small_art, &image})
+      onto_screen({.texture = kind, .features = kImage});
+    for (const Texture* kind : {&page, &small_art}) onto_screen({.texture = kind, .features = kImageAndText});
+    kinds.emplace_back(Batch{.index_count = kQuadIndices}, &texture);
+  }
+
+  GlTarget screen;
+  GlTarget texture;
+  // The kinds of texture, as the driver tells them apart: with smaller levels or without, and with sides
+  // that are powers of two or not.
+  BlankTexture page{{6, 6}, true};
+  BlankTexture small_art{{4, 4}, true};
+  BlankTexture image{{6, 6}, false};
+  std::vector<std::pair<Batch, GlTarget*>> kinds;
+  std::size_t drawn = 0;
+};
 
 bool UsesStencil(const Batch& batch) { return batch.is_mask || batch.masking != MaskInteraction::None; }
 
@@ -96,6 +146,29 @@ class GlRenderer::Pipeline {
       Draw(pass, list.batches().subspan(pass.first_batch, pass.batch_count));
     if (!list.passes().empty() && !list.passes().back().target) screen->Present();
     statistics = {static_cast<int>(list.batches().size()), static_cast<int>(list.indices().size() / 3)};
+    // The first frame waits for nothing more.
+    if (!std::exchange(first_frame_, false)) WarmUpNext();
+  }
+
+  /// At the samples of the first frame. False once there is nothing left to draw.
+  bool WarmUpNext() {
+    if (!warm_up_) warm_up_.emplace(Quality::samples(), window_has_alpha_);
+    if (warm_up_->drawn == warm_up_->kinds.size()) return false;
+    const auto& [batch, target] = warm_up_->kinds[warm_up_->drawn++];
+    constexpr Pixel kWhitePixel{255, 255, 255, 255};
+    const std::array<Vertex, 4> corners{Vertex{.position = {0, 0}, .color = kWhitePixel, .textured = 1},
+                                        Vertex{.position = {1, 0}, .color = kWhitePixel, .textured = 1},
+                                        Vertex{.position = {0, 1}, .color = kWhitePixel, .textured = 1},
+                                        Vertex{.position = {1, 1}, .color = kWhitePixel, .textured = 1}};
+    constexpr std::array<std::uint32_t, WarmUpList::kQuadIndices> kQuad{0, 1, 2, 2, 1, 3};
+    BindStream();
+    Refill(GL_ARRAY_BUFFER, std::as_bytes(std::span(corners)));
+    Refill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(kQuad)));
+    target->Bind();
+    Draw(WarmUpList::kPass, batch);
+    SetStencil({});
+    if (target == &warm_up_->texture) target->Resolve();
+    return true;
   }
 
   GlTextures textures;
@@ -144,12 +217,19 @@ class GlRenderer::Pipeline {
   GlBuffer indices_;
   std::map<GlProgram::Kind, GlProgram> programs_;
   bool window_has_alpha_ = false;
+  bool first_frame_ = true;
+  std::optional<WarmUpList> warm_up_;
 };
 
 GlRenderer::GlRenderer() : pipeline_(std::make_unique<Pipeline>()) {}
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Render(const DrawList& list) { pipeline_->Render(list); }
+
+void GlRenderer::WarmUp() {
+  while (pipeline_->WarmUpNext()) {
+  }
+}
 
 std::optional<Bitmap> GlRenderer::ReadBack(const RenderTexture& texture) {
   GlTarget* target = pipeline_->textures.FindTarget(texture);

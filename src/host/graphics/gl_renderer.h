@@ -18,7 +18,12 @@ class GlRenderer final : public platform::RendererPort {
   GlRenderer();
   ~GlRenderer() override;
 
+  /// From the second frame on, each frame also draws one of the kinds of batch that the game draws, until
+  /// each has been drawn once, so that a driver that makes code for each at its first draw holds up no frame
+  /// that shows it.
   void Render(const platform::DrawList& list) override;
+  /// Draws all of those that are left, at once.
+  void WarmUp();
   std::optional<platform::Bitmap> ReadBack(const platform::RenderTexture& texture) override;
 
   /// The screen as it was last drawn. Throws if it never was.
