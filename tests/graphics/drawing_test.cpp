@@ -176,6 +176,26 @@ TEST_F(Drawn, ArtDrawnSmallShowsTheMeanOfItsPixels) {
   }
 }
 
+TEST_F(Drawn, ArtLongUnseenLooksTheSameWhenItIsShownAgain) {
+  // Drawn small, so that its smaller levels show too.
+  Bitmap checks({64, 64});
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) checks.at(x, y) = Pixel::From((x + y) % 3 ? kRed : kBlue);
+  }
+  SpriteRenderer& art =
+      Show(Sprite::FromTexture(Texture::FromArt(checks.EncodePng()), Vec2(0.5f), 20), kWhite);
+  SetDrawing(host::Rasterise::EveryFrame);
+  Step();
+  const Bitmap shown = Screenshot();
+
+  art.SetEnabled(false);
+  RunFor(5);
+  ASSERT_NE(Screenshot().pixels(), shown.pixels());
+  art.SetEnabled(true);
+  Step();
+  EXPECT_EQ(Screenshot().pixels(), shown.pixels());
+}
+
 TEST_F(Drawn, QualityChoosesWhetherEdgesAreSmoothed) {
   Show(Diamond(4), kRed).node().SetEuler({0, 0, 10});
   EXPECT_LT(Count(kRed) + Count(kWhite), 100 * 200);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "host/graphics/gl_program.h"
+#include "platform/core/time.h"
 #include "platform/graphics/glyph_atlas.h"
 
 namespace host {
@@ -14,6 +15,10 @@ namespace {
 
 /// At any smaller level, neighbours on the atlas would run together.
 constexpr int kSmallestMipLevel = 2;
+
+/// An image not drawn for this long gives its copy back, as the tiles of a scrolled gallery do; it is
+/// uploaded again if it comes back.
+constexpr double kSecondsUnseen = 2;
 
 void Premultiply(Pixel& pixel) {
   if (pixel.a == 255) return;
@@ -68,7 +73,11 @@ void UploadToBoundTexture(const Texture& texture) {
 }  // namespace
 
 void GlTextures::Refresh() {
-  std::erase_if(copies_, [](const auto& entry) { return !entry.second.original.alive(); });
+  now_ = Time::precise_unscaled_now();
+  std::erase_if(copies_, [this](const auto& entry) {
+    const Copy& copy = entry.second;
+    return !copy.original.alive() || (copy.image && !copy.target && now_ - copy.drawn > kSecondsUnseen);
+  });
   RefreshGlyphs();
 }
 
@@ -84,6 +93,7 @@ void GlTextures::ReadAhead(const DrawList& list) {
 
 void GlTextures::Bind(const Texture& texture) {
   Copy& copy = CopyOf(texture);
+  copy.drawn = now_;
   if (copy.target) return glBindTexture(GL_TEXTURE_2D, copy.target->texture());
   if (copy.image) return glBindTexture(GL_TEXTURE_2D, *copy.image);
   copy.image.emplace();

@@ -9,7 +9,7 @@
 namespace host {
 
 /// GL's copies of the game's textures and of the glyph atlas. A copy is made when it is first needed, and
-/// goes when its original does.
+/// goes when its original does or, for an image, once it has not been drawn for a while.
 class GlTextures {
  public:
   /// At the start of each frame.
@@ -27,6 +27,8 @@ class GlTextures {
     platform::Lifeline original;
     std::optional<GlTexture> image;
     std::optional<GlTarget> target;
+    /// When it was last drawn, in unscaled time.
+    double drawn = 0;
   };
 
   Copy& CopyOf(const platform::Texture& texture);
@@ -36,6 +38,7 @@ class GlTextures {
   GlTexture glyphs_;
   platform::Lifeline glyph_atlas_;
   int glyph_version_ = 0;
+  double now_ = 0;
 };
 
 }  // namespace host
