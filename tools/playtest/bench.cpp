@@ -288,9 +288,11 @@ Panning Pan(Phone& phone, const std::function<void()>& after_each = nullptr) {
   return panning;
 }
 
-/// Throws unless bare drawing of what the game would draw now gives the game's own pixels.
+/// Runs a frame, and throws unless bare drawing of a fresh recording of the scene as that frame left it
+/// gives the pixels that the frame drew.
 void ExpectSamePixels(Phone& phone, BareDrawing& bare) {
-  const Bitmap game = phone.Screenshot();
+  phone.Step();
+  const Bitmap game = phone.LastFrame();
   bare.Draw(Drawing::Record());
   const Bitmap drawn = bare.ReadScreen();
   if (game.size() != drawn.size()) throw Failure("Bare drawing fills a screen of another size");
@@ -311,7 +313,6 @@ struct AgainstBare {
 AgainstBare PanAgainstBare(Phone& phone, BareDrawing& bare) {
   // Whatever is made for the first frame at these samples, in either, is made before the timing, as is
   // what bare drawing's renderer would draw beforehand in its first frames; the game's has drawn it by now.
-  phone.Step();
   ExpectSamePixels(phone, bare);
   bare.WarmUp();
   std::vector<double> bare_frames;
@@ -666,8 +667,10 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
     Append(taps, TapFrames(phone, 1));
     Append(plain, PlainFrames(phone, kPlainFramesByTap));
   }
-  figures["tap_frame_vs_frame"] = Median(WorstFrames(taps)) / Median(Whole(plain));
-  figures["tap_frame_ms"] = Median(WorstFrames(taps)) * 1000;
+  // The worst frame of all the taps.
+  const double worst_tap = Longest(WorstFrames(taps));
+  figures["tap_frame_vs_frame"] = worst_tap / Median(Whole(plain));
+  figures["tap_frame_ms"] = worst_tap * 1000;
   figures["save_half_ms"] = Median(SaveTimes(taps, plain)) * 1000;
   // The heap while nothing happens.
   phone.Wait(0.25f);
@@ -716,15 +719,16 @@ void Bench(Phone& phone, const Setup& setup, const std::string& self) {
       mark(fmt::format("a gallery of {}", count));
     }
   }
-  const auto median = [&galleries](int count, double GalleryOpening::*figure) {
+  const auto each = [&galleries](int count, double GalleryOpening::*figure) {
     std::vector<double> values;
     for (const GalleryOpening& opening : galleries[count]) values.push_back(opening.*figure);
-    return Median(values);
+    return values;
   };
-  const double large = median(kLargeGallery, &GalleryOpening::seconds);
-  const double small = median(kSmallGallery, &GalleryOpening::seconds);
-  const double worst = median(kLargeGallery, &GalleryOpening::worst_frame);
-  const double plain_gallery = median(kLargeGallery, &GalleryOpening::plain_frame);
+  const double large = Median(each(kLargeGallery, &GalleryOpening::seconds));
+  const double small = Median(each(kSmallGallery, &GalleryOpening::seconds));
+  // The worst frame of all the openings of 500.
+  const double worst = Longest(each(kLargeGallery, &GalleryOpening::worst_frame));
+  const double plain_gallery = Median(each(kLargeGallery, &GalleryOpening::plain_frame));
   figures["gallery_500_vs_50"] = large / small;
   figures["gallery_worst_frame_vs_plain"] = worst / plain_gallery;
   figures["gallery_50_ms"] = small * 1000;

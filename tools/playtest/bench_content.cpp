@@ -33,8 +33,9 @@ constexpr std::array<std::uint32_t, 20> kColours = {
     0xFF8DCC, 0x86EAD4, 0xBDEE63, 0xFFE629, 0x70B8FF, 0x9B9EF0, 0xC2A499, 0xF5D90A, 0x3DD68C, 0xE54666};
 /// The width of the outline between two cells, in pixels of the sheet.
 constexpr double kLine = 4.5;
-/// A label of text size 1 fills a square this wide. Labels are sized as in the shipped pictures, from 1 to 2,
-/// but never wider than the room inside their cell's outline.
+/// A label of text size 1 fills a square this wide. Labels are sized to the room inside their cell's outline,
+/// from 1 to 2 as in the shipped pictures, so the numbers of the finest grids, whose cells are narrower than
+/// that, still show, wider than their cells.
 constexpr double kPixelsPerTextSize = 25;
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
@@ -197,9 +198,7 @@ bake::Files GridContents(int parts) {
       const std::uint32_t colour = kColours[(part * 7) % kColours.size()];
       layers.push_back(
           {{"name", fmt::format("part{}", part + 1)},
-           {"text_size",
-            Rounded(std::min(std::clamp(room * std::numbers::sqrt2 / kPixelsPerTextSize, 1.0, 2.0),
-                             2 * room / kPixelsPerTextSize))},
+           {"text_size", Rounded(std::clamp(room * std::numbers::sqrt2 / kPixelsPerTextSize, 1.0, 2.0))},
            {"text_left", Rounded(label.x)},
            {"text_top", Rounded(label.y)},
            {"sub_layers",

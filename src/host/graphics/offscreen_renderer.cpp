@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <stdexcept>
+
 #include "host/graphics/context_attributes.h"
 #include "platform/ports/window.h"
 
@@ -75,6 +77,11 @@ std::optional<Bitmap> OffscreenRenderer::ReadBack(const RenderTexture& texture) 
 
 Bitmap OffscreenRenderer::Screenshot() {
   renderer().Render(Drawing::Record());
+  return renderer().ReadScreen();
+}
+
+Bitmap OffscreenRenderer::LastFrame() {
+  if (!context_) throw std::runtime_error("No frame was drawn");
   return renderer().ReadScreen();
 }
 

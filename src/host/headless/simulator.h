@@ -70,6 +70,8 @@ class Simulator : public platform::Object {
   platform::Bitmap Screenshot();
   /// The same, as a PNG file. Throws if it cannot be written.
   void Screenshot(const std::string& path);
+  /// The pixels of the last frame that was rasterised, as it drew them. Throws if none was.
+  platform::Bitmap LastFrame() { return renderer_->LastFrame(); }
   /// Of the frame or screenshot that was rasterised last.
   DrawStatistics draw_statistics() const { return renderer_->statistics(); }
   /// When the last frame that drew handed its draw list to the renderer, and when its pixels were there.
