@@ -33,7 +33,7 @@ class OffscreenRenderer final : public platform::RendererPort {
 
   /// Draws the game as it stands, whatever the mode.
   platform::Bitmap Screenshot();
-  /// The pixels of the last frame that drew, as it drew them. Throws if none did.
+  /// The screen as the last frame that drew it left it. Throws if none did.
   platform::Bitmap LastFrame();
   DrawStatistics statistics() const;
   /// When the last frame that drew handed its draw list over, and when its pixels were there (at once, where

@@ -70,7 +70,7 @@ class Simulator : public platform::Object {
   platform::Bitmap Screenshot();
   /// The same, as a PNG file. Throws if it cannot be written.
   void Screenshot(const std::string& path);
-  /// The pixels of the last frame that was rasterised, as it drew them. Throws if none was.
+  /// The screen as the last frame or screenshot that drew it left it. Throws if none did.
   platform::Bitmap LastFrame() { return renderer_->LastFrame(); }
   /// Of the frame or screenshot that was rasterised last.
   DrawStatistics draw_statistics() const { return renderer_->statistics(); }
